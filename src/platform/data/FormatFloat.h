@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/data/FormatSettings.h"
+
+#include <QString>
+
+// Formats a number by a picture such as "#,#.##", as fields show their values.
+// Up to three sections split by ';' (positive; negative; zero); '0' a digit
+// always shown, '#' a digit shown only when significant; the first '.' marks
+// the decimals; a ',' anywhere in the integer part groups by thousands; text
+// in single or double quotes and any other character are copied as they are.
+// Rounding is half away from zero. An empty picture gives the plain number.
+QString FormatFloat(const QString &format, double value,
+                    const TFormatSettings &settings = TFormatSettings::FromSystemLocale());
+
+// The plain number: up to 15 significant digits, no grouping.
+QString GeneralFloatText(double value,
+                         const TFormatSettings &settings = TFormatSettings::FromSystemLocale());

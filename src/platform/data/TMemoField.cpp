@@ -1,0 +1,3 @@
+#include "platform/data/TMemoField.h"
+
+TMemoField::TMemoField(QObject *owner) : TField(TFieldType::ftMemo, owner) {}

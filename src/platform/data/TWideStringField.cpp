@@ -1,0 +1,3 @@
+#include "platform/data/TWideStringField.h"
+
+TWideStringField::TWideStringField(QObject *owner) : TField(TFieldType::ftWideString, owner) {}
