@@ -1,0 +1,117 @@
+#include "platform/settings/IniFileWriter.h"
+
+#include "platform/settings/FileStreamError.h"
+#include "platform/settings/IniFileReader.h"
+#include "SettingsFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using platform::FileStreamError;
+using platform::IniDocument;
+using platform::IniFileReader;
+using platform::IniFileWriter;
+
+IniDocument Sample()
+{
+    IniDocument document;
+    document.AddSection(QStringLiteral("Main")).Add(QStringLiteral("Version"), QStringLiteral("2"));
+    platform::IniSection &box = document.AddSection(QStringLiteral("Box"));
+    box.Add(QString(), QString());
+    box.Add(QStringLiteral("Text"), QStringLiteral("\"مسیر\""));
+    return document;
+}
+
+TEST(IniFileWriterFormat, WritesSignatureSectionsAndCrLf)
+{
+    EXPECT_EQ(IniFileWriter::Format(Sample()),
+              QByteArray("\xEF\xBB\xBF[Main]\r\nVersion=2\r\n\r\n[Box]\r\n=\r\nText=\"") +
+                  QStringLiteral("مسیر").toUtf8() + "\"\r\n\r\n");
+}
+
+TEST(IniFileWriterFormat, ReaderReadsWhatTheWriterWrites)
+{
+    const IniDocument read = IniFileReader::Parse(IniFileReader::Decode(IniFileWriter::Format(Sample())));
+    ASSERT_EQ(read.Sections().size(), 2);
+    EXPECT_EQ(read.Value(QStringLiteral("Box"), QStringLiteral("Text")), QStringLiteral("\"مسیر\""));
+    EXPECT_EQ(read.Value(QStringLiteral("Box"), QString()), QString());
+}
+
+using IniFileWriterTest = SettingsFolder;
+
+TEST_F(IniFileWriterTest, ReplacesTheFileReadableByItsOwnerOnly)
+{
+    Put(QStringLiteral("set"), QByteArray("[Old]\r\nKey=1\r\n"));
+    QFile::setPermissions(PathOf(QStringLiteral("set")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ReadOther);
+    IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample());
+    EXPECT_EQ(Content(QStringLiteral("set")), IniFileWriter::Format(Sample()));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(PathOf(QStringLiteral("set"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
+}
+
+TEST_F(IniFileWriterTest, WritesThroughALinkAndKeepsTheLink)
+{
+    Put(QStringLiteral("real"), QByteArray("old"));
+    ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("real")), PathOf(QStringLiteral("link"))));
+    IniFileWriter::Write(PathOf(QStringLiteral("link")), Sample());
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("link"))).isSymLink());
+    EXPECT_EQ(Content(QStringLiteral("real")), IniFileWriter::Format(Sample()));
+}
+
+TEST_F(IniFileWriterTest, CreateFailureNamesTheFileAndTheSystemError)
+{
+    const QString path = PathOf(QStringLiteral("missing folder/set"));
+    try {
+        IniFileWriter::Write(path, Sample());
+        FAIL() << "no error";
+    } catch (const FileStreamError &error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(path));
+    }
+}
+
+TEST_F(IniFileWriterTest, AFolderOfThatNameIsNotReplaced)
+{
+    ASSERT_TRUE(QDir(PathOf(QString())).mkdir(QStringLiteral("set")));
+    EXPECT_THROW(IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample()), FileStreamError);
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("set"))).isDir());
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
+}
+
+// A disk that fills up while the new content is written: the write fails and
+// the previous file stays whole, with nothing left beside it.
+TEST_F(IniFileWriterTest, AFailedWriteLeavesThePreviousFileWhole)
+{
+    const QByteArray previous("[Main]\r\nVersion=2\r\n; the previous settings\r\n");
+    Put(QStringLiteral("set"), previous);
+
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 8;
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample());
+    } catch (const FileStreamError &error) {
+        message = error.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_EQ(message, QStringLiteral("Cannot create file \"%1\". File too large").arg(PathOf(QStringLiteral("set"))));
+    EXPECT_EQ(Content(QStringLiteral("set")), previous);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
+}
+
+} // namespace
