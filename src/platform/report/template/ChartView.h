@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/report/template/View.h"
+
+#include <QByteArray>
+
+namespace report {
+
+// A chart (TfrxChartView). Its chart definition is kept as stored
+// ("PropData", decoded from hex); the engine draws only its box.
+class ChartView : public View
+{
+public:
+    using View::View;
+
+    QByteArray ChartData;
+
+    void VisitProperties(PropertyVisitor &visitor) override;
+};
+
+} // namespace report
