@@ -38,9 +38,11 @@ struct Digits
     }
 };
 
-// Values from here on have more integer digits than a double carries
-// reliably, so they are shown as the plain number.
-constexpr double kLargestFormatted = 1e18;
+// A double carries 15 significant decimal digits reliably: rounding works on
+// those, so 12.35 rounds up as written, and larger values are shown as the
+// plain number rather than with invented digits.
+constexpr int kSignificantDigits = 15;
+constexpr double kLargestFormatted = 1e15;
 
 QStringList SplitSections(const QString &format)
 {
@@ -117,11 +119,10 @@ Section ParseSection(const QString &text)
     return section;
 }
 
-// Rounds the magnitude half away from zero at the given decimals, working on
-// its 18 significant decimal digits so that 0.125 rounds as written.
+// Rounds the magnitude half away from zero at the given decimals.
 Digits RoundedDigits(double magnitude, int decimals)
 {
-    const QString scientific = QString::number(magnitude, 'e', 17);
+    const QString scientific = QString::number(magnitude, 'e', kSignificantDigits - 1);
     const qsizetype e = scientific.indexOf(u'e');
     QString digits = scientific.left(1) + scientific.mid(2, e - 2);
     qsizetype point = scientific.mid(e + 1).toInt() + 1;
@@ -208,7 +209,7 @@ QString GeneralFloatText(double value, const TFormatSettings &settings)
         return QStringLiteral("NAN");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    QString text = QString::number(value, 'g', 15);
+    QString text = QString::number(value, 'g', kSignificantDigits);
     text.replace(u'.', settings.DecimalSeparator);
     return text;
 }

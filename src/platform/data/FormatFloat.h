@@ -9,7 +9,8 @@
 // always shown, '#' a digit shown only when significant; the first '.' marks
 // the decimals; a ',' anywhere in the integer part groups by thousands; text
 // in single or double quotes and any other character are copied as they are.
-// Rounding is half away from zero. An empty picture gives the plain number.
+// Rounding is half away from zero on the value's 15 significant digits. An
+// empty picture, or a value of 1e15 or more, gives the plain number.
 QString FormatFloat(const QString &format, double value,
                     const TFormatSettings &settings = TFormatSettings::FromSystemLocale());
 

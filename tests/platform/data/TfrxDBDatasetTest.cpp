@@ -1,0 +1,85 @@
+#include "PriceTableFixture.h"
+
+#include "platform/data/FormatSettings.h"
+#include "platform/data/TfrxDBDataset.h"
+
+namespace {
+
+class TfrxDBDatasetTest : public PriceTableFixture
+{
+protected:
+    void SetUp() override
+    {
+        PriceTableFixture::SetUp();
+        table = OpenWindowTable();
+        dataset.SetUserName(QStringLiteral("K"));
+        dataset.SetDataSet(table.get());
+    }
+
+    std::unique_ptr<TABSTable> table;
+    TfrxDBDataset dataset;
+};
+
+TEST_F(TfrxDBDatasetTest, SettingsAreKept)
+{
+    EXPECT_EQ(dataset.UserName(), u"K");
+    EXPECT_EQ(dataset.DataSet(), table.get());
+    EXPECT_FALSE(dataset.CloseDataSource());
+    EXPECT_FALSE(dataset.BCDToCurrency());
+}
+
+TEST_F(TfrxDBDatasetTest, EmptyTableIsAtEofAtOnce)
+{
+    dataset.First();
+    EXPECT_TRUE(dataset.Eof());
+    EXPECT_TRUE(dataset.HasField(QStringLiteral("nam_k")));
+    EXPECT_TRUE(dataset.Value(QStringLiteral("nam_k")).isNull());
+    EXPECT_TRUE(dataset.DisplayText(QStringLiteral("f_f1")).isEmpty());
+}
+
+TEST_F(TfrxDBDatasetTest, ReadsTheRecordAsValuesAndDisplayTexts)
+{
+    Fill(*table, QStringLiteral("Not Found"), 12500);
+    dataset.First();
+    ASSERT_FALSE(dataset.Eof());
+    EXPECT_EQ(dataset.Value(QStringLiteral("nam_k")), QVariant(QStringLiteral("Not Found")));
+    EXPECT_EQ(dataset.DisplayText(QStringLiteral("nam_k")), u"Not Found");
+    EXPECT_EQ(dataset.Value(QStringLiteral("f_f1")), QVariant(12500.0));
+    const QString group = TFormatSettings::FromSystemLocale().ThousandSeparator;
+    EXPECT_EQ(dataset.DisplayText(QStringLiteral("f_f1")), QStringLiteral("12") + group + QStringLiteral("500"));
+    EXPECT_TRUE(dataset.Value(QStringLiteral("f_f2")).isNull());
+    EXPECT_TRUE(dataset.DisplayText(QStringLiteral("f_f2")).isEmpty());
+    EXPECT_FALSE(dataset.HasField(QStringLiteral("no_such")));
+    EXPECT_TRUE(dataset.Value(QStringLiteral("no_such")).isNull());
+    dataset.Next();
+    EXPECT_TRUE(dataset.Eof());
+}
+
+TEST_F(TfrxDBDatasetTest, WalksEveryRecord)
+{
+    table->Append();
+    table->FieldByName(QStringLiteral("nam_k"))->SetAsVariant(QStringLiteral("one"));
+    table->Append(); // posts the first
+    table->FieldByName(QStringLiteral("nam_k"))->SetAsVariant(QStringLiteral("two"));
+    QStringList names;
+    for (dataset.First(); !dataset.Eof(); dataset.Next())
+        names.append(dataset.Value(QStringLiteral("nam_k")).toString());
+    EXPECT_EQ(names, QStringList({QStringLiteral("one"), QStringLiteral("two")}));
+}
+
+TEST_F(TfrxDBDatasetTest, ClosedOrDeletedTableReadsAsEmpty)
+{
+    Fill(*table, QStringLiteral("Tea"), 1);
+    table->SetActive(false);
+    dataset.First();
+    EXPECT_TRUE(dataset.Eof());
+    EXPECT_TRUE(dataset.Value(QStringLiteral("nam_k")).isNull());
+    table.reset();
+    dataset.First();
+    dataset.Next();
+    EXPECT_TRUE(dataset.Eof());
+    EXPECT_FALSE(dataset.HasField(QStringLiteral("nam_k")));
+    EXPECT_EQ(dataset.DataSet(), nullptr);
+}
+
+} // namespace
