@@ -1,0 +1,178 @@
+#include "platform/report/render/DisplayFormat.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace report::render {
+
+namespace {
+
+QString Grouped(const QString &digits, const QString &separator)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+// One conversion of a numeric format: type letter, precision (-1 when not
+// given) and whether thousands separators apply.
+QString ConvertNumber(QChar type, int precision, double value, const QLocale &locale, QChar decimalSeparator)
+{
+    const QString decimal = decimalSeparator.isNull() ? locale.decimalPoint() : QString(decimalSeparator);
+    switch (type.toLower().unicode()) {
+    case u'd':
+    case u'u': {
+        const qint64 whole = static_cast<qint64>(std::trunc(value));
+        QString digits = QString::number(whole < 0 ? -whole : whole);
+        if (precision > digits.size())
+            digits = QString(precision - digits.size(), u'0') + digits;
+        return (whole < 0 ? QStringLiteral("-") : QString()) + digits;
+    }
+    case u'x':
+        return QString::number(static_cast<qint64>(std::trunc(value)), 16).toUpper();
+    case u'e':
+        return QString::number(value, 'E', precision < 0 ? 15 : precision).replace(u'.', decimal);
+    case u'g':
+        return QString::number(value, 'g', precision < 0 ? 15 : precision).replace(u'.', decimal);
+    case u'f':
+    case u'n':
+    case u'm': {
+        const int decimals = precision < 0 ? 2 : precision;
+        const QString plain = QString::number(std::fabs(value), 'f', decimals);
+        const qsizetype dot = plain.indexOf(u'.');
+        QString whole = dot < 0 ? plain : plain.left(dot);
+        if (type.toLower() != u'f')
+            whole = Grouped(whole, locale.groupSeparator());
+        QString text = whole;
+        if (dot >= 0)
+            text += decimal + plain.mid(dot + 1);
+        const bool negative = value < 0 && plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        if (negative)
+            text.prepend(u'-');
+        if (type.toLower() == u'm')
+            text = locale.currencySymbol() + text;
+        return text;
+    }
+    default:
+        return QString::number(value);
+    }
+}
+
+} // namespace
+
+DisplayFormat::Kind DisplayFormat::KindFromName(const QString &name)
+{
+    if (name == u"fkNumeric")
+        return Kind::Numeric;
+    if (name == u"fkDateTime")
+        return Kind::DateTime;
+    if (name == u"fkBoolean")
+        return Kind::Boolean;
+    return Kind::Text;
+}
+
+QString DisplayFormat::FormatNumber(const QString &format, double value, const QLocale &locale,
+                                    QChar decimalSeparator)
+{
+    static const QRegularExpression spec(QStringLiteral("%(-?)(\\d*)(?:\\.(\\d+))?([dDuUeEfFgGnNmMxX%])"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch &m : spec.globalMatch(format)) {
+        out += format.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+        const QChar type = m.captured(4).front();
+        if (type == u'%') {
+            out += u'%';
+            continue;
+        }
+        const int precision = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
+        const QString text = ConvertNumber(type, precision, value, locale, decimalSeparator);
+        const int width = m.captured(2).toInt();
+        out += m.captured(1).isEmpty() ? text.rightJustified(width) : text.leftJustified(width);
+    }
+    out += format.mid(last);
+    return out;
+}
+
+QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &value)
+{
+    QString qt;
+    QChar lastLetter;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype end = format.indexOf(c, i + 1);
+            const QString literal = format.mid(i + 1, (end < 0 ? format.size() : end) - i - 1);
+            qt += u'\'' + QString(literal).replace(u'\'', QStringLiteral("''")) + u'\'';
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        if (format.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0) {
+            qt += QStringLiteral("AP");
+            i += 5;
+            continue;
+        }
+        const QChar letter = c.toLower();
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run].toLower() == letter)
+            ++run;
+        const int n = static_cast<int>(run);
+        switch (letter.unicode()) {
+        case u'd': qt += QString(qMin(n, 4), u'd'); break;
+        case u'y': qt += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); break;
+        case u'm': qt += QString(qMin(n, lastLetter == u'h' ? 2 : 4), lastLetter == u'h' ? u'm' : u'M'); break;
+        case u'n': qt += QString(qMin(n, 2), u'm'); break;
+        case u'h': qt += QString(qMin(n, 2), u'h'); break;
+        case u's': qt += QString(qMin(n, 2), u's'); break;
+        case u'z': qt += n >= 3 ? QStringLiteral("zzz") : QStringLiteral("z"); break;
+        default:
+            qt += c.isLetter() ? u'\'' + QString(run, c) + u'\'' : QString(run, c);
+            break;
+        }
+        if (c.isLetter())
+            lastLetter = letter;
+        i += run;
+    }
+    return value.toString(qt);
+}
+
+QString DisplayFormat::Apply(const QVariant &value, const QLocale &locale) const
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (kind) {
+    case Kind::Numeric: {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok && value.typeId() != QMetaType::QString)
+            return FormatNumber(formatStr, number, locale, decimalSeparator);
+        break;
+    }
+    case Kind::DateTime:
+        if (value.canConvert<QDateTime>() && value.typeId() != QMetaType::QString) {
+            const QDateTime when = value.toDateTime();
+            if (when.isValid())
+                return FormatDateTime(formatStr, when);
+        }
+        break;
+    case Kind::Boolean: {
+        const QStringList names = formatStr.split(u',');
+        if (names.size() == 2 && value.typeId() == QMetaType::Bool)
+            return names.at(value.toBool() ? 1 : 0);
+        break;
+    }
+    case Kind::Text:
+        break;
+    }
+    return value.toString();
+}
+
+} // namespace report::render

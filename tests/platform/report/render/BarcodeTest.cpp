@@ -1,0 +1,149 @@
+#include "platform/report/render/BarcodeEncoder.h"
+#include "platform/report/render/Code128Encoder.h"
+#include "platform/report/render/ZintEncoder.h"
+
+#include <gtest/gtest.h>
+#include <zint.h>
+
+#include <set>
+
+using report::render::BarcodeEncoder;
+using report::render::Code128Encoder;
+using report::render::ZintEncoder;
+using CodeSet = Code128Encoder::CodeSet;
+
+namespace {
+
+std::vector<bool> Expand(const QString &widths)
+{
+    std::vector<bool> modules;
+    bool bar = true;
+    for (QChar w : widths) {
+        modules.insert(modules.end(), static_cast<size_t>(w.digitValue()), bar);
+        bar = !bar;
+    }
+    return modules;
+}
+
+std::vector<bool> Slice(const std::vector<bool> &modules, size_t from, size_t count)
+{
+    return {modules.begin() + static_cast<std::ptrdiff_t>(from),
+            modules.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+} // namespace
+
+TEST(Code128Table, EveryValueIsElevenModulesAndUnique)
+{
+    std::set<QString> seen;
+    for (int value = 0; value < 106; ++value) {
+        const QString widths = Code128Encoder::Widths(value);
+        int sum = 0;
+        for (QChar w : widths)
+            sum += w.digitValue();
+        EXPECT_EQ(sum, 11) << value;
+        EXPECT_TRUE(seen.insert(widths).second) << value;
+    }
+    EXPECT_EQ(Expand(Code128Encoder::Widths(106)).size(), 13u);
+}
+
+// zint's own Code 128 tables are an independent witness for ours: a single
+// character in set B and a digit pair in set C lie between the start code
+// and the check character.
+TEST(Code128Table, AgreesWithZintForSetsBAndC)
+{
+    for (int value = 0; value < 95; ++value) {
+        const QString text(QChar(32 + value));
+        const auto symbol = ZintEncoder::Encode(BARCODE_CODE128B, text);
+        ASSERT_EQ(symbol.modules.size(), 46u) << value;
+        EXPECT_EQ(Slice(symbol.modules, 0, 11), Expand(Code128Encoder::Widths(104)));
+        EXPECT_EQ(Slice(symbol.modules, 11, 11), Expand(Code128Encoder::Widths(value))) << value;
+        EXPECT_EQ(Slice(symbol.modules, 33, 13), Expand(Code128Encoder::Widths(106)));
+    }
+    for (int value = 0; value < 100; ++value) {
+        const QString text = QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+        const auto zint = ZintEncoder::Encode(BARCODE_CODE128, text);
+        EXPECT_EQ(zint.modules, Code128Encoder::Encode(text, CodeSet::C).modules) << value;
+    }
+}
+
+TEST(Code128Encoder, ValuesOfEachSet)
+{
+    struct Case
+    {
+        QString text;
+        CodeSet set;
+        std::vector<int> values;
+    };
+    const std::vector<Case> cases = {
+        // 103 + 1*17 + 2*18 + ... + 8*24 = 883, and 883 mod 103 = 59.
+        {"12345678", CodeSet::A, {103, 17, 18, 19, 20, 21, 22, 23, 24, 59, 106}},
+        // Lower case has no place in set A: code B switches for it.
+        {"Ab", CodeSet::A, {103, 33, 100, 66, (103 + 33 + 2 * 100 + 3 * 66) % 103, 106}},
+        // A control character in set B switches to set A.
+        {"a\t", CodeSet::B, {104, 65, 101, 73, (104 + 65 + 2 * 101 + 3 * 73) % 103, 106}},
+        {"1234", CodeSet::C, {105, 12, 34, (105 + 12 + 2 * 34) % 103, 106}},
+        // An odd digit left over in set C goes through set B.
+        {"123", CodeSet::C, {105, 12, 100, 19, (105 + 12 + 2 * 100 + 3 * 19) % 103, 106}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Code128Encoder::Values(c.text, c.set), c.values) << c.text.toStdString();
+}
+
+TEST(Code128Encoder, EightCharactersAre123ModulesWide)
+{
+    const auto symbol = Code128Encoder::Encode("12345678", CodeSet::A);
+    EXPECT_EQ(symbol.modules.size(), 123u);
+    EXPECT_TRUE(symbol.modules.front());
+    EXPECT_TRUE(symbol.modules.back());
+    EXPECT_EQ(symbol.text, "12345678");
+}
+
+TEST(Code128Encoder, TextWithoutCodeGivesNoBars)
+{
+    EXPECT_FALSE(Code128Encoder::Encode(QString(), CodeSet::A).IsEncoded());
+    const auto persian = Code128Encoder::Encode(QStringLiteral("کد ۱۲"), CodeSet::A);
+    EXPECT_FALSE(persian.IsEncoded());
+    EXPECT_EQ(persian.text, QStringLiteral("کد ۱۲"));
+}
+
+TEST(BarcodeEncoder, CheckSumDigitOnlyWhenAsked)
+{
+    EXPECT_EQ(BarcodeEncoder::Modulo10CheckDigit("400638133393"), 1);
+    EXPECT_EQ(BarcodeEncoder::Modulo10CheckDigit("12a"), -1);
+    const auto plain = BarcodeEncoder::Encode("bcCode128A", "1234567", false);
+    const auto checked = BarcodeEncoder::Encode("bcCode128A", "1234567", true);
+    EXPECT_EQ(plain.text, "1234567");
+    EXPECT_EQ(checked.text, "12345670");
+    EXPECT_EQ(checked.modules.size(), plain.modules.size() + 11);
+}
+
+TEST(BarcodeEncoder, ShopSymbologies)
+{
+    struct Case
+    {
+        const char *type;
+        const char *text;
+        int modules; // 0: not encodable, -1: encoded, any width
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"bcCodeEAN13", "4006381333931", 95, "4006381333931"},
+        {"bcCodeEAN13", "400638133393", 95, "4006381333931"},
+        {"bcCodeEAN13", "4006381333932", 0, "4006381333932"},
+        {"bcCodeEAN8", "96385074", 67, "96385074"},
+        {"bcCodeUPC_A", "036000291452", 95, "036000291452"},
+        {"bcCode39", "ABC", -1, "*ABC*"},
+        {"bcCodeUnheardOf", "1", 0, "1"},
+    };
+    for (const Case &c : cases) {
+        const auto symbol = BarcodeEncoder::Encode(c.type, c.text, false);
+        if (c.modules > 0)
+            EXPECT_EQ(symbol.modules.size(), static_cast<size_t>(c.modules)) << c.type << " " << c.text;
+        else
+            EXPECT_EQ(symbol.IsEncoded(), c.modules < 0) << c.type << " " << c.text;
+        EXPECT_EQ(symbol.text, c.shown) << c.type;
+    }
+    const auto ean = BarcodeEncoder::Encode("bcCodeEAN13", "4006381333931", false);
+    EXPECT_EQ(Slice(ean.modules, 0, 3), (std::vector<bool>{true, false, true}));
+}
