@@ -31,7 +31,7 @@ std::unique_ptr<TField> FieldFor(const TFieldDef &def)
     case TFieldType::ftWideString:
         return std::make_unique<TWideStringField>();
     case TFieldType::ftMemo:
-        return std::make_unique<TMemoField>();
+        break;
     }
     return std::make_unique<TMemoField>();
 }

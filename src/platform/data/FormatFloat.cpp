@@ -67,6 +67,7 @@ Section ParseSection(const QString &text)
 {
     Section section;
     bool afterPoint = false;
+    int firstZero = -1; // integer placeholders before the first '0'
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"' || c == u'\'') {
@@ -81,29 +82,23 @@ Section ParseSection(const QString &text)
                     section.minFractionDigits = section.fractionDigits;
                 section.tokens.append({Token::FractionDigit, c});
             } else {
+                if (c == u'0' && firstZero < 0)
+                    firstZero = section.integerDigits;
                 ++section.integerDigits;
                 section.tokens.append({Token::IntegerDigit, c});
             }
         } else if (c == u'.' && !afterPoint) {
             afterPoint = true;
             section.tokens.append({Token::DecimalPoint, c});
-        } else if (c == u',' && !afterPoint) {
+        } else if (c == u',') {
             section.grouping = true;
         } else if (c != u'.') {
             section.tokens.append({Token::Literal, c});
         }
     }
     // Integer digits from the first '0' placeholder on are always shown.
-    int position = 0;
-    for (const Token &token : std::as_const(section.tokens)) {
-        if (token.kind != Token::IntegerDigit)
-            continue;
-        if (token.text == u"0") {
-            section.minIntegerDigits = section.integerDigits - position;
-            break;
-        }
-        ++position;
-    }
+    if (firstZero >= 0)
+        section.minIntegerDigits = section.integerDigits - firstZero;
     // A picture with decimals but no integer placeholder still shows the
     // integer digits, just before the decimals.
     if (section.integerDigits == 0 && section.fractionDigits > 0) {

@@ -24,7 +24,7 @@ public:
                                               const QList<TFieldDef> &fieldDefs);
 
     // For tests only: drops every table, as a new run of the program would
-    // start. Components that still hold a table keep their own copy alive.
+    // start. A component open on a dropped table reads it until closed.
     void ResetForTests();
 
 private:
