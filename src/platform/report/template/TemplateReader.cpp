@@ -1,0 +1,218 @@
+#include "platform/report/template/TemplateReader.h"
+
+#include "platform/report/template/ComponentFactory.h"
+#include "platform/report/template/PropertyLoader.h"
+#include "platform/report/template/TemplateParser.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace report {
+namespace {
+
+// Larger files are no templates; refusing them keeps memory bounded.
+constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+// Parents of parents are followed this far, which also ends a report that
+// names itself as its parent.
+constexpr int kMaxParentDepth = 8;
+
+std::vector<DatasetEntry> DatasetsOf(const TemplateNode &node)
+{
+    std::vector<DatasetEntry> datasets;
+    for (const TemplateNode &item : node.Children)
+        if (item.Tag == u"item")
+            datasets.push_back({item.Value(QStringLiteral("DataSet")), item.Value(QStringLiteral("DataSetName"))});
+    return datasets;
+}
+
+QByteArray ReadBytes(const QString &path, QStringList &errors)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        errors.append(QStringLiteral("\"%1\" is a folder, not a report template.").arg(path));
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors.append(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
+        return {};
+    }
+    if (file.size() > kMaxFileSize) {
+        errors.append(QStringLiteral("The file \"%1\" is too large to be a report template.").arg(path));
+        return {};
+    }
+    QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        errors.append(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
+        return {};
+    }
+    return bytes;
+}
+
+// Builds the model from an element tree, and lays an inherited report over
+// its parent.
+class Builder
+{
+public:
+    Builder(Report &report, QStringList &errors) : m_report(report), m_errors(errors) {}
+
+    void BuildRoot(TemplateNode root, const QString &folder, int depth)
+    {
+        if (root.Tag == u"TfrxReport") {
+            Build(m_report, std::move(root));
+        } else if (root.Tag == u"inherited") {
+            BuildInherited(std::move(root), folder, depth);
+        } else {
+            m_errors.append(QStringLiteral("The file is not a report template: its root element is <%1>.").arg(root.Tag));
+        }
+    }
+
+private:
+    void Build(Component &component, TemplateNode node)
+    {
+        std::vector<TemplateNode> children = std::move(node.Children);
+        node.Children.clear();
+        component.Source = std::move(node);
+        Load(component);
+        for (TemplateNode &child : children)
+            Add(component, std::move(child));
+    }
+
+    void Load(Component &component)
+    {
+        PropertyLoader loader(component.Source);
+        component.VisitProperties(loader);
+    }
+
+    void Add(Component &parent, TemplateNode child)
+    {
+        if (auto component = CreateComponent(child.Tag, parent)) {
+            Build(*component, std::move(child));
+            parent.Objects.push_back(std::move(component));
+        } else {
+            Keep(parent, std::move(child));
+        }
+    }
+
+    void Keep(Component &parent, TemplateNode child)
+    {
+        if (&parent == &m_report && child.Tag == u"Datasets")
+            m_report.Datasets = DatasetsOf(child);
+        child.Before = parent.Objects.size();
+        parent.Source.Children.push_back(std::move(child));
+    }
+
+    void BuildInherited(TemplateNode root, const QString &folder, int depth)
+    {
+        const QString parentReport = root.Value(QStringLiteral("ParentReport"));
+        const qsizetype slash = std::max(parentReport.lastIndexOf(u'/'), parentReport.lastIndexOf(u'\\'));
+        const QString fileName = parentReport.mid(slash + 1);
+        const QString path = folder + u'/' + fileName;
+        m_report.Inherited = true;
+        if (depth >= kMaxParentDepth) {
+            m_errors.append(QStringLiteral("The parent report \"%1\" leads to too many levels of parents, or back to "
+                                           "the report itself.").arg(parentReport));
+        } else if (folder.isEmpty() || fileName.isEmpty() || !QFileInfo(path).isFile()) {
+            m_errors.append(QStringLiteral("The parent report \"%1\" of this inherited report was not found in the "
+                                           "folder \"%2\".").arg(parentReport, folder));
+        } else if (std::optional<TemplateNode> parentRoot = ReadParent(path)) {
+            BuildRoot(std::move(*parentRoot), QFileInfo(path).absolutePath(), depth + 1);
+            MarkInherited(m_report);
+            Merge(m_report, std::move(root));
+            return;
+        }
+        Build(m_report, std::move(root));
+    }
+
+    std::optional<TemplateNode> ReadParent(const QString &path)
+    {
+        QStringList errors;
+        ParsedTemplate parsed = TemplateParser::Parse(ReadBytes(path, errors));
+        errors += parsed.Errors;
+        for (const QString &error : errors)
+            m_errors.append(QStringLiteral("In the parent report \"%1\": %2").arg(path, error));
+        return std::move(parsed.Root);
+    }
+
+    // What the parent file holds is written back to the child only as
+    // "inherited" elements that name their component, with the attributes
+    // the child changes.
+    static void MarkInherited(Component &component, bool keepName = false)
+    {
+        component.Inherited = true;
+        for (TemplateAttribute &attribute : component.Source.Attributes)
+            attribute.Stored = keepName && attribute.Name == u"Name";
+        component.Source.Children.clear();
+        for (const auto &object : component.Objects)
+            MarkInherited(*object, true);
+    }
+
+    void Merge(Component &component, TemplateNode node)
+    {
+        std::vector<TemplateAttribute> attributes = std::move(node.Attributes);
+        for (TemplateAttribute &inherited : component.Source.Attributes) {
+            const bool overridden = std::any_of(attributes.begin(), attributes.end(),
+                                                [&](const TemplateAttribute &own) { return own.Name == inherited.Name; });
+            if (!overridden)
+                attributes.push_back(std::move(inherited));
+        }
+        component.Source.Attributes = std::move(attributes);
+        component.Source.Tag = node.Tag;
+        component.Source.Line = node.Line;
+        Load(component);
+
+        std::vector<std::unique_ptr<Component>> inheritedObjects = std::move(component.Objects);
+        component.Objects.clear();
+        for (TemplateNode &child : node.Children) {
+            if (child.Tag != u"inherited") {
+                Add(component, std::move(child));
+                continue;
+            }
+            const QString name = child.Value(QStringLiteral("Name"));
+            const auto match = std::find_if(inheritedObjects.begin(), inheritedObjects.end(),
+                                            [&](const auto &object) { return object && object->Name == name; });
+            if (match == inheritedObjects.end()) {
+                Keep(component, std::move(child));
+                continue;
+            }
+            component.Objects.push_back(std::move(*match));
+            Merge(*component.Objects.back(), std::move(child));
+        }
+        for (auto &object : inheritedObjects)
+            if (object)
+                component.Objects.push_back(std::move(object));
+    }
+
+    Report &m_report;
+    QStringList &m_errors;
+};
+
+} // namespace
+
+QStringList TemplateReader::Read(const QByteArray &bytes, Report &report, const QString &folder)
+{
+    report.Clear();
+    ParsedTemplate parsed = TemplateParser::Parse(bytes);
+    QStringList errors = std::move(parsed.Errors);
+    report.Prolog = parsed.Prolog;
+    report.Epilog = parsed.Epilog;
+    report.LineBreak = parsed.LineBreak;
+    if (parsed.Root)
+        Builder(report, errors).BuildRoot(std::move(*parsed.Root), folder, 0);
+    return errors;
+}
+
+QStringList TemplateReader::ReadFile(const QString &path, Report &report)
+{
+    QStringList errors;
+    const QByteArray bytes = ReadBytes(path, errors);
+    if (!errors.isEmpty()) {
+        report.Clear();
+        return errors;
+    }
+    return Read(bytes, report, QFileInfo(path).absolutePath());
+}
+
+} // namespace report
