@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/vcl/Exception.h"
+
+// Raised by a string list read at an index outside it.
+class EListError : public Exception
+{
+public:
+    explicit EListError(int index);
+};

@@ -1,0 +1,304 @@
+#include "platform/vcl/TForm.h"
+
+#include "platform/vcl/TApplication.h"
+#include "platform/vcl/TButton.h"
+#include "platform/vcl/TMainMenu.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QScreen>
+
+namespace {
+
+// The first control in tab order, depth first, that can take the focus.
+TControl *FirstTabControl(const TControl *parent)
+{
+    for (TControl *child : parent->TabOrderedChildren()) {
+        if (child->CanTabFocus())
+            return child;
+        if (child->CanFocusControl()) {
+            if (TControl *inner = FirstTabControl(child))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+// Every tab stop below parent, in tab order, depth first.
+void CollectTabStops(const TControl *parent, std::vector<TControl *> &stops)
+{
+    for (TControl *child : parent->TabOrderedChildren()) {
+        if (child->TabStop())
+            stops.push_back(child);
+        CollectTabStops(child, stops);
+    }
+}
+
+bool IsReturn(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm::TForm(TComponent *AOwner)
+    : TControl(nullptr)
+    , TComponent(AOwner)
+{
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm()
+{
+    Application->FormDestroyed(this);
+}
+
+void TForm::operator delete(TForm *form, std::destroying_delete_t)
+{
+    form->OnDestroy(form);
+    form->~TForm();
+    ::operator delete(form);
+}
+
+void TForm::SetBorderStyle(TBorderStyle value)
+{
+    FBorderStyle = value;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (value) {
+    case bsNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case bsDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        // A tool window has a close box only. It stays a normal window so that
+        // it keeps its task bar button.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsSingle:
+    case bsSizeable:
+        break;
+    }
+    setWindowFlags(flags);
+}
+
+void TForm::SetClientWidth(int value)
+{
+    resize(value, height());
+}
+
+void TForm::SetClientHeight(int value)
+{
+    resize(width(), value + MenuHeight());
+}
+
+int TForm::ClientWidth() const
+{
+    return width();
+}
+
+int TForm::ClientHeight() const
+{
+    return height() - MenuHeight();
+}
+
+void TForm::SetMenu(TMainMenu *menu)
+{
+    const int clientHeight = ClientHeight();
+    FMenu = menu;
+    setContentsMargins(0, MenuHeight(), 0, 0);
+    resize(width(), clientHeight + MenuHeight());
+    AlignControls();
+}
+
+int TForm::MenuHeight() const
+{
+    return FMenu ? FMenu->sizeHint().height() : 0;
+}
+
+int TForm::ClientTop() const
+{
+    return MenuHeight();
+}
+
+void TForm::Show()
+{
+    if (FWindowState == wsMaximized && FBorderStyle == bsNone)
+        showFullScreen();
+    else if (FWindowState == wsMaximized)
+        showMaximized();
+    else
+        QWidget::show();
+    TControl::SetVisible(true);
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide()
+{
+    TControl::SetVisible(false);
+}
+
+TModalResult TForm::ShowModal()
+{
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    FModalLoop = &loop;
+    for (;;) {
+        loop.exec(QEventLoop::DialogExec);
+        TCloseAction action = caHide;
+        if (CloseQuery() && DoClose(action))
+            break;
+        FModalResult = mrNone;
+    }
+    FModalLoop = nullptr;
+    Hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult;
+}
+
+void TForm::Close()
+{
+    if (FModalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    TCloseAction action = caHide;
+    if (!CloseQuery() || !DoClose(action))
+        return;
+    Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    // A handler that failed half-way keeps the form open: closing must never be
+    // the result of an error in the check that guards it.
+    if (!OnCloseQuery(this, canClose))
+        return false;
+    return canClose;
+}
+
+bool TForm::DoClose(TCloseAction &action)
+{
+    OnClose(this, action);
+    switch (action) {
+    case caNone:
+        return false;
+    case caMinimize:
+        showMinimized();
+        return false;
+    case caFree:
+        QMetaObject::invokeMethod(this, [this] { delete this; }, Qt::QueuedConnection);
+        return true;
+    case caHide:
+        return true;
+    }
+    return true;
+}
+
+void TForm::SetModalResult(TModalResult value)
+{
+    FModalResult = value;
+    if (FModalLoop && value != mrNone)
+        FModalLoop->quit();
+}
+
+bool TForm::DialogKey(int key)
+{
+    TButton *target = nullptr;
+    const QList<TButton *> buttons = findChildren<TButton *>();
+    if (key == Qt::Key_Escape) {
+        for (TButton *button : buttons) {
+            if (button->Cancel() && button->CanFocusControl()) {
+                target = button;
+                break;
+            }
+        }
+    } else if (IsReturn(key)) {
+        target = qobject_cast<TButton *>(ControlOf(focusWidget()));
+        if (!target || !target->CanFocusControl()) {
+            target = nullptr;
+            for (TButton *button : buttons) {
+                if (button->Default() && button->CanFocusControl()) {
+                    target = button;
+                    break;
+                }
+            }
+        }
+    }
+    if (!target)
+        return false;
+    target->Click();
+    return true;
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    // The window system's close command takes the same road as Close; the
+    // window hides itself if the road ends in a close.
+    event->ignore();
+    Close();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (DialogKey(event->key())) {
+            event->accept();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    if (FMenu)
+        FMenu->setGeometry(0, 0, width(), MenuHeight());
+    TControl::resizeEvent(event);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    TControl::showEvent(event);
+    if (FShownBefore)
+        return;
+    FShownBefore = true;
+    PlaceOnFirstShow();
+    FocusFirstControl();
+}
+
+void TForm::PlaceOnFirstShow()
+{
+    if (FBorderStyle == bsDialog || FBorderStyle == bsSingle || FBorderStyle == bsToolWindow)
+        setFixedSize(size());
+    if (FWindowState == wsMaximized || (FPosition != poScreenCenter && FPosition != poDesktopCenter))
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm::FocusFirstControl()
+{
+    std::vector<TControl *> stops;
+    CollectTabStops(this, stops);
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+
+    TControl *target = FActiveControl && FActiveControl->CanFocusControl() ? FActiveControl : FirstTabControl(this);
+    if (target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,34 @@
+#include "platform/vcl/TListBox.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+TListBox::TListBox(TControl *AParent)
+    : TControl(AParent)
+    , FList(new QListWidget(this))
+    , Items(std::make_unique<TStrings>(FList, FItemHeight))
+{
+    SetInnerWidget(FList);
+    SetTabStop(true);
+    SetColor(clWindow);
+    FList->setUniformItemSizes(true);
+    FList->viewport()->installEventFilter(this);
+    SetBounds(0, 0, 121, 97);
+}
+
+int TListBox::ItemIndex() const
+{
+    return FList->currentRow();
+}
+
+void TListBox::SetItemIndex(int value)
+{
+    FList->setCurrentRow(value);
+}
+
+bool TListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FList->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        OnDblClick(this);
+    return TControl::eventFilter(watched, event);
+}

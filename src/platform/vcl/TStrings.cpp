@@ -1,0 +1,35 @@
+#include "platform/vcl/TStrings.h"
+
+#include "platform/vcl/EListError.h"
+
+#include <QListWidget>
+
+TStrings::TStrings(QListWidget *list, const int &itemHeight)
+    : FList(list)
+    , FItemHeight(itemHeight)
+{
+}
+
+int TStrings::Add(const QString &text)
+{
+    auto *item = new QListWidgetItem(text, FList);
+    item->setSizeHint(QSize(0, FItemHeight));
+    return FList->count() - 1;
+}
+
+void TStrings::Clear()
+{
+    FList->clear();
+}
+
+int TStrings::Count() const
+{
+    return FList->count();
+}
+
+QString TStrings::Strings(int index) const
+{
+    if (index < 0 || index >= FList->count())
+        throw EListError(index);
+    return FList->item(index)->text();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QListWidget;
+
+// The items of a list box as a string list.
+class TStrings
+{
+public:
+    TStrings(QListWidget *list, const int &itemHeight);
+
+    int Add(const QString &text);
+    void Clear();
+    int Count() const;
+    // Raises EListError for an index outside the list.
+    QString Strings(int index) const;
+
+private:
+    QListWidget *FList;
+    const int &FItemHeight;
+};

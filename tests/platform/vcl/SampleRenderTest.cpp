@@ -1,0 +1,166 @@
+#include "platform/vcl/StockPictures.h"
+#include "platform/vcl/TButton.h"
+#include "platform/vcl/TEdit.h"
+#include "platform/vcl/TForm.h"
+#include "platform/vcl/TImage.h"
+#include "platform/vcl/TImageList.h"
+#include "platform/vcl/TLabel.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TMainMenu.h"
+#include "platform/vcl/TMenuItem.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TRzBitBtn.h"
+#include "platform/vcl/TRzBorder.h"
+#include "platform/vcl/TRzPanel.h"
+#include "platform/vcl/TRzToolButton.h"
+#include "platform/vcl/TRzToolbar.h"
+#include "platform/vcl/TcxClock.h"
+#include "platform/vcl/TcxTextEdit.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where pictures for a person to look at go: beside the test binary.
+QString OutputPath(const QString &name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
+
+// A form with one of every control, laid out as the program's windows are.
+class SampleForm : public TForm
+{
+public:
+    SampleForm()
+        : TForm(nullptr)
+    {
+        SetCaption(QStringLiteral("نمونه"));
+        SetClientWidth(640);
+        SetClientHeight(420);
+        SetFont(QStringLiteral("Tahoma"), -11);
+
+        auto *menu = new TMainMenu(this);
+        auto *file = new TMenuItem(menu);
+        file->SetCaption(QStringLiteral("پرونده"));
+        auto *exit = new TMenuItem(menu);
+        exit->SetCaption(QStringLiteral("خروج"));
+        file->Add(exit);
+        menu->Add(file);
+        SetMenu(menu);
+
+        auto *images = new TImageList(this);
+        for (const QPixmap &picture : StockPictures::DisplayToolbarPictures())
+            images->Add(picture);
+        auto *toolbar = new TRzToolbar(this);
+        toolbar->SetBiDiMode(bdRightToLeft);
+        toolbar->SetImages(images);
+        const char *captions[] = {"Exit", "Edit", "Refresh"};
+        for (int i = 0; i < 3; ++i) {
+            auto *button = new TRzToolButton(toolbar);
+            button->SetCaption(QString::fromLatin1(captions[i]));
+            button->SetImageIndex(2 * i);
+            button->SetDisabledIndex(2 * i + 1);
+            button->SetEnabled(i != 1);
+        }
+
+        auto *top = new TRzPanel(this);
+        top->SetAlign(alTop);
+        top->SetHeight(139);
+        auto *border = new TRzBorder(top);
+        border->SetBounds(16, 6, 300, 123);
+        auto *caption = new TRzLabel(top);
+        caption->SetBounds(40, 24, 234, 22);
+        caption->SetFont(QStringLiteral("Tahoma"), -18);
+        caption->SetCaption(QStringLiteral("بارکد کالا جهت مشاهده قیمت "));
+        auto *edit = new TcxTextEdit(top);
+        edit->SetBounds(32, 64, 270, 0);
+        edit->SetFont(QStringLiteral("Tahoma"), -21);
+        edit->SetText(QStringLiteral("6260100220011"));
+        auto *clock = new TcxClock(top);
+        clock->SetBounds(330, 3, 130, 130);
+        clock->SetTime(QDateTime(QDate(2024, 1, 1), QTime(10, 9, 36)));
+        auto *list = new TListBox(top);
+        list->SetAlign(alRight);
+        list->SetWidth(165);
+        for (const char *code : {"6260100220011", "6260100220028", "6260100220035"})
+            list->Items->Add(QString::fromLatin1(code));
+
+        auto *bottom = new TPanel(this);
+        bottom->SetAlign(alClient);
+        bottom->SetBevelInner(bvRaised);
+        bottom->SetBevelOuter(bvLowered);
+        auto *icon = new TImage(bottom);
+        icon->SetBounds(8, 8, 33, 33);
+        icon->SetStretch(true);
+        icon->SetPicture(StockPictures::ProgramIcon());
+        auto *label = new TLabel(bottom);
+        label->SetBounds(50, 10, 215, 39);
+        label->SetWordWrap(true);
+        label->SetCaption(QStringLiteral("با استفاده از این نرم افزار میتوان بارکدها را برای مشتریان قابل دسترس نموده"));
+        auto *folder = new TRzBitBtn(bottom);
+        folder->SetBounds(8, 60, 129, 29);
+        folder->SetCaption(QStringLiteral("Select Folder"));
+        folder->SetGlyph(StockPictures::FolderGlyph());
+        auto *settings = new TRzBitBtn(bottom);
+        settings->SetBounds(8, 96, 160, 60);
+        settings->SetCaption(QStringLiteral("نمایشگر بارکد تنظیمات"));
+        settings->SetGlyph(StockPictures::PencilGlyph());
+        auto *customer = new TRzBitBtn(bottom);
+        customer->SetBounds(176, 96, 160, 60);
+        customer->SetCaption(QStringLiteral("نمایشگر بارکد مشتری"));
+        customer->SetGlyph(StockPictures::ChequeredFlagGlyph());
+        customer->SetEnabled(false);
+        auto *password = new TEdit(bottom);
+        password->SetBounds(350, 60, 217, 21);
+        password->SetPasswordChar(QLatin1Char('*'));
+        password->SetText(QStringLiteral("secret"));
+        auto *ok = new TButton(bottom);
+        ok->SetBounds(350, 96, 75, 25);
+        ok->SetCaption(QStringLiteral("OK"));
+        ok->SetDefault(true);
+    }
+};
+
+} // namespace
+
+TEST(SampleRender, EveryControlDrawsOnOneForm)
+{
+    SampleForm form;
+    form.show();
+    const QImage image = form.grab().toImage();
+    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("vcl-sample-form.png"))));
+    EXPECT_EQ(image.width(), 640);
+    form.hide();
+}
+
+TEST(SampleRender, StockPicturesLarge)
+{
+    // Each picture at eight times its size, normal above disabled, for a look.
+    const int scale = 8;
+    std::vector<QPixmap> pictures = StockPictures::DisplayToolbarPictures();
+    for (const QIcon &glyph : {StockPictures::FolderGlyph(), StockPictures::PencilGlyph(), StockPictures::ChequeredFlagGlyph()}) {
+        pictures.push_back(glyph.pixmap(16));
+        pictures.push_back(glyph.pixmap(16, QIcon::Disabled));
+    }
+    QImage sheet(int(pictures.size() / 2) * 16 * scale + 3 * 48 * 2, 2 * 16 * scale, QImage::Format_ARGB32);
+    sheet.fill(QColor(240, 240, 240));
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const QImage small = pictures[i].toImage();
+        ASSERT_EQ(small.size(), QSize(16, 16));
+        painter.drawImage(QRect(int(i / 2) * 16 * scale, int(i % 2) * 16 * scale, 16 * scale, 16 * scale), small);
+    }
+    int x = int(pictures.size() / 2) * 16 * scale;
+    for (int size : {16, 32, 48}) {
+        const QPixmap icon = StockPictures::ProgramIcon().pixmap(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        painter.drawPixmap(QRect(x, 0, size * 2, size * 2), icon);
+        x += size * 2;
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(OutputPath(QStringLiteral("vcl-stock-pictures.png"))));
+}
