@@ -1,0 +1,169 @@
+// Load and lookup over generated goods files of 10,000 and 100,000 goods.
+// Run a Release or RelWithDebInfo build, for example with
+//   --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "conversion/LegacyConv.h"
+#include "conversion/LegacyTextEncoder.h"
+#include "display/goods/GoodsFileReader.h"
+#include "display/goods/GoodsFileWriter.h"
+#include "display/lookup/GoodsLookup.h"
+#include "shell/DataPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kName = QString::fromUtf16(u"\u0634\u06CC\u0631 \u067E\u0627\u0633\u062A\u0648\u0631\u06CC\u0632\u0647 1 \u0644\u06CC\u062A\u0631\u06CC");
+
+QString Barcode(int goods, int slot)
+{
+    return QStringLiteral("626%1%2").arg(goods, 9, 10, QLatin1Char('0')).arg(slot);
+}
+
+// Goods files of a given size, written once per run: each goods with two
+// barcodes and one price record.
+class Shop {
+public:
+    explicit Shop(int goods)
+        : m_goods(goods)
+    {
+        QList<GoodsRow> goodsRows;
+        QList<PriceRow> priceRows;
+        for (int i = 0; i < goods; ++i) {
+            goodsRows.append({i + 1, {Barcode(i, 0), Barcode(i, 1)}});
+            priceRows.append({i + 1, QString::number(100000 + i), kName, 15000, 14000, 13000, 12000, "1L"});
+        }
+        QString error;
+        if (!GoodsFileWriter::WriteRows(m_dir.path(), goodsRows, priceRows, &error))
+            qFatal("%s", qPrintable(error));
+    }
+
+    static Shop &Of(int goods)
+    {
+        static std::map<int, std::unique_ptr<Shop>> shops;
+        auto &shop = shops[goods];
+        if (!shop)
+            shop = std::make_unique<Shop>(goods);
+        gs_data_path = shop->m_dir.path() + "/";
+        return *shop;
+    }
+
+    int Goods() const { return m_goods; }
+    QString Path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    int m_goods;
+};
+
+// A loaded table that lives for the whole run.
+struct LoadedTable {
+    TGoodsEntry *table = nullptr;
+    qint32 count = 0;
+    GoodsIndex index;
+};
+
+LoadedTable &Loaded(int goods)
+{
+    static std::map<int, std::unique_ptr<LoadedTable>> tables;
+    auto &loaded = tables[goods];
+    if (!loaded) {
+        Shop::Of(goods);
+        loaded = std::make_unique<LoadedTable>();
+        GoodsFileReader::Load(loaded->table, loaded->count, loaded->index);
+    }
+    return *loaded;
+}
+
+void Load(benchmark::State &state, JoinSearch search)
+{
+    Shop::Of(int(state.range(0)));
+    TGoodsEntry *table = nullptr;
+    qint32 count = 0;
+    GoodsIndex index;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table, count, index, search));
+    delete[] table;
+}
+
+void BM_Load(benchmark::State &state)
+{
+    Load(state, JoinSearch::Indexed);
+}
+
+void BM_LoadLinearJoin(benchmark::State &state)
+{
+    Load(state, JoinSearch::Linear);
+}
+
+// The floor: both files read whole into memory.
+void BM_ReadFloor(benchmark::State &state)
+{
+    const Shop &shop = Shop::Of(int(state.range(0)));
+    for (auto _ : state) {
+        for (const QString &name : {GoodsFileReader::GoodsFileName, GoodsFileReader::PriceFileName}) {
+            QFile file(shop.Path(name));
+            if (!file.open(QIODevice::ReadOnly))
+                state.SkipWithError("cannot open the goods files");
+            benchmark::DoNotOptimize(file.readAll());
+        }
+    }
+}
+
+void Lookup(benchmark::State &state, const QString &text, bool linear)
+{
+    const LoadedTable &loaded = Loaded(int(state.range(0)));
+    qint32 found = 0;
+    for (auto _ : state) {
+        const qint32 code = linear ? GoodsLookup::FindLinear(text, loaded.table, loaded.count, found)
+                                   : GoodsLookup::Find(text, loaded.table, loaded.count, loaded.index, found);
+        benchmark::DoNotOptimize(code);
+    }
+}
+
+void BM_LookupFirst(benchmark::State &state)
+{
+    Lookup(state, Barcode(0, 0), false);
+}
+
+void BM_LookupLast(benchmark::State &state)
+{
+    Lookup(state, Barcode(int(state.range(0)) - 1, 1), false);
+}
+
+void BM_LookupMiss(benchmark::State &state)
+{
+    Lookup(state, QStringLiteral("9999999999999"), false);
+}
+
+void BM_LookupMissLinear(benchmark::State &state)
+{
+    Lookup(state, QStringLiteral("9999999999999"), true);
+}
+
+void BM_ConvertName(benchmark::State &state)
+{
+    const QByteArray stored = LegacyTextEncoder().Encode(kName).rightJustified(30, ' ');
+    const TLegacyConv conv;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(conv.ConvertLegacyText(stored.constData(), int(stored.size())));
+}
+
+} // namespace
+
+BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLinearJoin)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupFirst)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupLast)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupMiss)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LookupMissLinear)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvertName)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
