@@ -21,13 +21,14 @@ Component *Component::FindChild(const QString &name) const
     return nullptr;
 }
 
-Component *Component::FindComponent(const QString &name)
+Component *Component::FindComponent(const QString &name) const
 {
-    if (Name == name)
-        return this;
-    for (const auto &object : Objects)
+    for (const auto &object : Objects) {
+        if (object->Name == name)
+            return object.get();
         if (Component *found = object->FindComponent(name))
             return found;
+    }
     return nullptr;
 }
 

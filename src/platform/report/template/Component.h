@@ -38,8 +38,8 @@ public:
 
     // The first component of this name among the children, or null.
     Component *FindChild(const QString &name) const;
-    // The first component of this name in the whole subtree, this one included.
-    Component *FindComponent(const QString &name);
+    // The first component of this name among all components below this one.
+    Component *FindComponent(const QString &name) const;
 
     // The typed children of one kind, in file order.
     template <typename T>
