@@ -32,7 +32,8 @@ public:
 
     ExpressionEvaluator(const std::vector<TfrxDataSet *> &datasets, QLocale locale);
 
-    void SetPage(int page, int totalPages) { page_ = page; totalPages_ = totalPages; }
+    void SetPage(int page) { page_ = page; }
+    void SetTotalPages(int totalPages) { totalPages_ = totalPages; }
     void SetLine(int line) { line_ = line; }
     void SetNow(const QDateTime &now) { now_ = now; }
 

@@ -13,7 +13,7 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(QString::fromLatin1(windowsName), persian);
 }
 
-QFont ReportFont(const QString &family, int height, int style)
+QFont FontFromTemplate(const QString &family, int height, int style)
 {
     QFont font(family);
     font.setPixelSize(std::max(1, std::abs(height)));

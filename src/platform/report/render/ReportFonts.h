@@ -13,6 +13,6 @@ void InstallFontSubstitutions();
 // A font as templates describe it: family name, character height in pixels
 // (the stored height is negative for a character height; its size counts)
 // and the style bitmask (1 bold, 2 italic, 4 underline, 8 strike out).
-QFont ReportFont(const QString &family, int height, int style);
+QFont FontFromTemplate(const QString &family, int height, int style);
 
 } // namespace report::render

@@ -1,0 +1,3 @@
+#include "platform/report/ui/TfrxBarCodeObject.h"
+
+TfrxBarCodeObject::TfrxBarCodeObject(QObject *parent) : QObject(parent) {}

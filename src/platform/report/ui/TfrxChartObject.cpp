@@ -1,0 +1,3 @@
+#include "platform/report/ui/TfrxChartObject.h"
+
+TfrxChartObject::TfrxChartObject(QObject *parent) : QObject(parent) {}

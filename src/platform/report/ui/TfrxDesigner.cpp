@@ -1,0 +1,3 @@
+#include "platform/report/ui/TfrxDesigner.h"
+
+TfrxDesigner::TfrxDesigner(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "platform/report/ui/TfrxGradientObject.h"
+
+TfrxGradientObject::TfrxGradientObject(QObject *parent) : QObject(parent) {}

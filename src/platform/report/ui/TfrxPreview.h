@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/report/render/PreparedPage.h"
+
+#include <QAbstractScrollArea>
+
+#include <memory>
+#include <vector>
+
+// The embedded preview of a report: it fills its parent widget and shows the
+// prepared pages one below the other, white on a grey ground, centred, with
+// scroll bars where they do not fit. It paints the pages it is given and
+// never prepares anything itself. No outline, no thumbnails, no window of
+// its own.
+class TfrxPreview : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    using Pages = std::vector<report::render::PreparedPage>;
+
+    explicit TfrxPreview(QWidget *parent);
+
+    // Shows pages at zoom (1 is 100 %); null shows the empty ground.
+    void ShowPages(std::shared_ptr<const Pages> pages, double zoom = 1.0);
+    std::shared_ptr<const Pages> ShownPages() const { return pages_; }
+    double Zoom() const { return zoom_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QSize ContentSize() const;
+    void UpdateScrollBars();
+
+    std::shared_ptr<const Pages> pages_;
+    double zoom_ = 1.0;
+};
