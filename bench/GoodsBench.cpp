@@ -106,14 +106,18 @@ void BM_LoadLinearJoin(benchmark::State &state)
 void BM_ReadFloor(benchmark::State &state)
 {
     const Shop &shop = Shop::Of(int(state.range(0)));
+    qint64 bytes = 0;
     for (auto _ : state) {
         for (const QString &name : {GoodsFileReader::GoodsFileName, GoodsFileReader::PriceFileName}) {
             QFile file(shop.Path(name));
             if (!file.open(QIODevice::ReadOnly))
                 state.SkipWithError("cannot open the goods files");
-            benchmark::DoNotOptimize(file.readAll());
+            const QByteArray content = file.readAll();
+            bytes += content.size();
+            benchmark::DoNotOptimize(content.constData());
         }
     }
+    state.SetBytesProcessed(bytes);
 }
 
 void Lookup(benchmark::State &state, const QString &text, bool linear)

@@ -42,8 +42,12 @@ void GoodsIndex::IndexTexts()
 {
     if (m_table == nullptr)
         return;
+    // A slot equal to the slot before it (the blank slots of a goods) adds
+    // nothing: that goods is already found by the earlier one.
     m_barcodes.Build(m_table, m_count, [](const TGoodsEntry &entry, const char *key) {
-        return entry.goods.code != 0 && HoldsNoZero(key, TGoodsRec::BarcodeWidth);
+        const bool repeated = key != entry.goods.barcode[0]
+            && std::memcmp(key - TGoodsRec::BarcodeWidth, key, TGoodsRec::BarcodeWidth) == 0;
+        return entry.goods.code != 0 && !repeated && HoldsNoZero(key, TGoodsRec::BarcodeWidth);
     });
     m_serials.Build(m_table, m_count, [](const TGoodsEntry &, const char *key) {
         return HoldsNoZero(key, sizeof(TPriceRec::serial));
