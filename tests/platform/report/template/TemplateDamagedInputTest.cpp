@@ -1,0 +1,119 @@
+#include "platform/report/template/MemoView.h"
+#include "platform/report/template/Report.h"
+#include "platform/report/template/TemplateReader.h"
+#include "platform/report/template/TemplateWriter.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace report;
+
+QByteArray Sample(const char *name)
+{
+    QFile file(testsupport::TemplateFixturesDir() + u'/' + QLatin1StringView(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(TemplateDamagedInput, ClearErrorsAndWhatCouldBeRead)
+{
+    const QByteArray sample = Sample("04_oksmp_report.fr3");
+    ASSERT_FALSE(sample.isEmpty());
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *error;
+        std::size_t pages;
+    } cases[] = {
+        {"truncated", sample.left(sample.indexOf("<TfrxPageFooter")), "ends before the report is complete", 1},
+        {"cut inside an attribute", sample.left(sample.indexOf("Фамилия")), "ends before the report is complete", 1},
+        {"wrong root", "<?xml version=\"1.0\"?>\n<html><body/></html>", "not a report template", 0},
+        {"not XML at all", QByteArray("PK\x03\x04\x00\x01garbage", 14), "not a report template", 0},
+        {"empty", "", "holds no report", 0},
+        {"only a declaration", "<?xml version=\"1.0\"?>\n", "holds no report", 0},
+        {"mismatched end tag", "<TfrxReport><TfrxReportPage Name=\"Page1\"></TfrxReport>", "closes no open element", 1},
+        {"attribute without quotes", "<TfrxReport Version=6.4><TfrxReportPage/></TfrxReport>", "no quoted value", 0},
+        {"element without name", "<TfrxReport>< /></TfrxReport>", "has no name", 0},
+    };
+    for (const auto &input : cases) {
+        SCOPED_TRACE(input.what);
+        Report report;
+        const QStringList errors = TemplateReader::Read(input.bytes, report);
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_TRUE(errors.join(u' ').contains(QLatin1StringView(input.error))) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(report.Pages().size(), input.pages);
+    }
+}
+
+TEST(TemplateDamagedInput, ExternalEntitiesAreNeverResolved)
+{
+    const QByteArray file = "<?xml version=\"1.0\"?>\n"
+                            "<!DOCTYPE TfrxReport [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n"
+                            "<TfrxReport ScriptText.Text=\"&xxe;\"/>\n";
+    Report report;
+    const QStringList errors = TemplateReader::Read(file, report);
+    EXPECT_TRUE(errors.join(u' ').contains(QStringLiteral("declares entities")));
+    EXPECT_TRUE(errors.join(u' ').contains(QStringLiteral("\"xxe\" is not defined")));
+    EXPECT_EQ(report.ScriptText, u"&xxe;");
+    EXPECT_EQ(TemplateWriter::Write(report), file);
+}
+
+TEST(TemplateDamagedInput, HugeAttributeValue)
+{
+    const QByteArray text(8 * 1024 * 1024, 'x');
+    const QByteArray file = "<TfrxReport><TfrxReportPage Name=\"Page1\"><TfrxMemoView Name=\"Memo1\" Text=\"" + text
+        + "\"/></TfrxReportPage></TfrxReport>";
+    Report report;
+    EXPECT_TRUE(TemplateReader::Read(file, report).isEmpty());
+    const auto *memo = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("Memo1")));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Text.size(), text.size());
+}
+
+TEST(TemplateDamagedInput, DeepNesting)
+{
+    const int depth = 100000;
+    QByteArray file = "<TfrxReport><TfrxReportPage Name=\"Page1\">";
+    for (int i = 0; i < depth; ++i)
+        file += "<a>";
+    for (int i = 0; i < depth; ++i)
+        file += "</a>";
+    file += "</TfrxReportPage></TfrxReport>";
+    Report report;
+    const QStringList errors = TemplateReader::Read(file, report);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.front().contains(QStringLiteral("nested too deeply")));
+    EXPECT_EQ(report.Pages().size(), 1u);
+}
+
+TEST(TemplateDamagedInput, FilesThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.fr3")));
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const struct { QString path; const char *error; } cases[] = {
+        {dir.filePath(QStringLiteral("folder.fr3")), "is a folder"},
+        {dir.filePath(QStringLiteral("missing.fr3")), "cannot be read"},
+        {dir.filePath(QStringLiteral("plain/below.fr3")), "cannot be read"},
+    };
+    for (const auto &input : cases) {
+        SCOPED_TRACE(input.path.toStdString());
+        Report report;
+        report.Version = QStringLiteral("held before");
+        const QStringList errors = TemplateReader::ReadFile(input.path, report);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().contains(QLatin1StringView(input.error))) << errors.front().toStdString();
+        EXPECT_TRUE(errors.front().contains(input.path));
+        EXPECT_TRUE(report.Version.isEmpty()) << "the report is emptied";
+    }
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "platform/report/template/MemoView.h"
+#include "platform/report/template/Report.h"
+#include "platform/report/template/TemplateReader.h"
+#include "platform/report/template/TemplateWriter.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace report;
+
+QString Fixture(const char *name)
+{
+    return QStringLiteral(TEMPLATE_TEST_FIXTURES "/") + QLatin1StringView(name);
+}
+
+TEST(TemplateInherited, LoadsOverItsParentFromTheSameFolder)
+{
+    Report report;
+    const QStringList errors = TemplateReader::ReadFile(Fixture("Child.fr3"), report);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+
+    EXPECT_EQ(report.ParentReport, u"C:\\Relatorios\\Base.fr3");
+    EXPECT_EQ(report.Version, u"6.7.4") << "taken from the parent";
+    EXPECT_EQ(report.LastChange, 44084.9) << "the child's own";
+    EXPECT_EQ(report.Datasets, (std::vector<DatasetEntry>{{QStringLiteral("frxSales"), QStringLiteral("frxSales")}}));
+
+    const auto *title = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("memTitle")));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text, u"Sales");
+    EXPECT_EQ(title->Font.PixelHeight(), 21);
+    EXPECT_TRUE(title->Font.Has(ReportFont::Bold));
+
+    ASSERT_EQ(report.Pages().size(), 1u);
+    QStringList bands;
+    for (const Band *band : report.Pages().front()->Bands())
+        bands << band->Name;
+    EXPECT_EQ(bands, (QStringList{"ReportTitle1", "MasterData1", "GroupHeader1", "PageFooter1"}));
+
+    const auto *data = dynamic_cast<Band *>(report.FindComponent(QStringLiteral("MasterData1")));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Top, 150.5);
+    EXPECT_EQ(data->Height, 18.89765);
+    EXPECT_EQ(data->DataSetName, u"frxSales");
+    ASSERT_EQ(data->Objects.size(), 1u);
+    EXPECT_EQ(data->Objects.front()->Name, u"memTotal");
+}
+
+TEST(TemplateInherited, WritesBackOnlyWhatTheChildSays)
+{
+    QFile file(Fixture("Child.fr3"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray child = file.readAll();
+    Report report;
+    ASSERT_TRUE(TemplateReader::ReadFile(Fixture("Child.fr3"), report).isEmpty());
+    EXPECT_EQ(TemplateWriter::Write(report).toStdString(), child.toStdString());
+
+    auto *page = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("memPage")));
+    ASSERT_NE(page, nullptr);
+    page->Text = QStringLiteral("[Page#] of [TotalPages#]");
+    EXPECT_TRUE(TemplateWriter::Write(report).contains(
+        "<inherited Name=\"memPage\" Text=\"[Page#] of [TotalPages#]\"/>"));
+}
+
+TEST(TemplateInherited, AReportThatIsItsOwnParentEndsWithAnError)
+{
+    Report report;
+    const QStringList errors = TemplateReader::ReadFile(Fixture("Loop.fr3"), report);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.join(u' ').contains(QStringLiteral("too many levels")));
+}
+
+} // namespace
