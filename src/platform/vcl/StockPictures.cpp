@@ -147,18 +147,20 @@ void DrawEdit(QPainter &p)
 void DrawRefresh(QPainter &p)
 {
     // Two arrows chasing each other round a circle.
-    const QColor blue(36, 140, 210);
+    const QColor blue(30, 130, 205);
     const QPointF centre(8, 8);
-    const qreal radius = 5.5;
+    const qreal radius = 5;
+    const qreal headLength = 4;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(blue, 2.2, Qt::SolidLine, Qt::FlatCap));
-    for (qreal start : {100.0, 280.0}) {
-        const qreal span = 125;
+    p.setPen(QPen(blue, 2, Qt::SolidLine, Qt::FlatCap));
+    for (qreal start : {60.0, 240.0}) {
+        const qreal span = 130;
         p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), int(start * 16), int(span * 16));
-        // The head continues the arc's counter-clockwise run at its end.
+        // The head continues the arc's counter-clockwise run from its end.
         const qreal end = qDegreesToRadians(start + span);
-        const QPointF tip = centre + QPointF(radius * std::cos(end), -radius * std::sin(end));
-        ArrowHead(p, tip, -(start + span + 90), 3.6, blue);
+        const QPointF tail = centre + QPointF(radius * std::cos(end), -radius * std::sin(end));
+        const QPointF direction(-std::sin(end), -std::cos(end));
+        ArrowHead(p, tail + direction * headLength, -(start + span + 90), headLength, blue);
     }
 }
 

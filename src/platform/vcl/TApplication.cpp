@@ -38,6 +38,7 @@ void TApplication::Run()
         loop.exec();
         FLoop = nullptr;
     }
+    FTerminated = false;
     DestroyComponents();
 }
 

@@ -51,6 +51,16 @@ TForm::TForm(TComponent *AOwner)
     SetColor(clBtnFace);
 }
 
+void *TForm::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void TForm::operator delete(void *memory)
+{
+    ::operator delete(memory);
+}
+
 TForm::~TForm()
 {
     Application->FormDestroyed(this);
@@ -135,7 +145,6 @@ void TForm::Show()
     else
         QWidget::show();
     TControl::SetVisible(true);
-    raise();
     activateWindow();
 }
 

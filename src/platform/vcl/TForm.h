@@ -25,6 +25,10 @@ public:
     explicit TForm(TComponent *AOwner);
     ~TForm() override;
 
+    // Forms are made with new and freed with delete; the plain delete only
+    // frees a form whose constructor failed.
+    void *operator new(std::size_t size);
+    void operator delete(void *memory);
     // Fires OnDestroy while the whole form, derived parts included, still
     // exists, then destroys it.
     void operator delete(TForm *form, std::destroying_delete_t);

@@ -1,0 +1,283 @@
+#include "ModalRunner.h"
+#include "VclTestSupport.h"
+
+#include "platform/vcl/Exception.h"
+#include "platform/vcl/TApplication.h"
+#include "platform/vcl/TButton.h"
+#include "platform/vcl/TComponent.h"
+#include "platform/vcl/TEdit.h"
+#include "platform/vcl/TForm.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// A dialog in the shape of the password dialog, recording its events.
+class RecordingDialog : public TForm
+{
+public:
+    explicit RecordingDialog(bool withCancel)
+        : TForm(nullptr)
+    {
+        SetBorderStyle(bsDialog);
+        SetClientWidth(233);
+        SetClientHeight(93);
+        Edit = new TEdit(this);
+        Edit->SetBounds(8, 28, 217, 21);
+        Ok = new TButton(this);
+        Ok->SetBounds(70, 59, 75, 25);
+        Ok->SetModalResult(mrOk);
+        Ok->SetDefault(true);
+        if (withCancel) {
+            Cancel = new TButton(this);
+            Cancel->SetBounds(150, 59, 75, 25);
+            Cancel->SetModalResult(mrCancel);
+            Cancel->SetCancel(true);
+        }
+        OnCloseQuery = [this](TObject *, bool &canClose) {
+            Events << QStringLiteral("query");
+            canClose = AllowClose;
+        };
+        OnClose = [this](TObject *, TCloseAction &action) {
+            Events << QStringLiteral("close");
+            action = Action;
+        };
+    }
+
+    void Key(int key) { QTest::keyClick(focusWidget(), Qt::Key(key)); }
+
+    TEdit *Edit;
+    TButton *Ok;
+    TButton *Cancel = nullptr;
+    QStringList Events;
+    bool AllowClose = true;
+    TCloseAction Action = caHide;
+};
+
+class FormClose : public MessageRecorder
+{
+protected:
+    ModalRunner Runner;
+};
+
+} // namespace
+
+TEST_F(FormClose, CloseAsksThenClosesThenShowModalReturns)
+{
+    RecordingDialog dialog(true);
+    const TModalResult result = Runner.Run(dialog, {[&] { dialog.Close(); }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "close"}));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(FormClose, RefusedCloseKeepsTheFormOpenUntilAllowed)
+{
+    RecordingDialog dialog(true);
+    dialog.AllowClose = false;
+    Runner.Run(dialog, {[&] { dialog.Close(); },
+                        [&] {
+                            EXPECT_TRUE(dialog.isVisible());
+                            dialog.AllowClose = true;
+                            dialog.Ok->Click();
+                        }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
+    EXPECT_EQ(dialog.ModalResult(), mrOk);
+}
+
+TEST_F(FormClose, CloseActionNoneKeepsTheFormOpen)
+{
+    RecordingDialog dialog(true);
+    dialog.Action = caNone;
+    Runner.Run(dialog, {[&] { dialog.Close(); }});
+    EXPECT_TRUE(Runner.Forced);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "close"}));
+}
+
+TEST_F(FormClose, FailingCloseQueryKeepsTheFormOpen)
+{
+    RecordingDialog dialog(true);
+    dialog.OnCloseQuery = [](TObject *, bool &) { throw Exception(QStringLiteral("broken")); };
+    Runner.Run(dialog, {[&] { dialog.Close(); }});
+    EXPECT_TRUE(Runner.Forced);
+    EXPECT_EQ(Messages, QStringList{"broken"});
+}
+
+TEST_F(FormClose, WindowSystemCloseTakesTheSameRoad)
+{
+    // The close box and Alt+F4 reach the form as a close event.
+    RecordingDialog dialog(true);
+    dialog.AllowClose = false;
+    const TModalResult result = Runner.Run(dialog, {[&] { dialog.close(); },
+                                                    [&] {
+                                                        EXPECT_TRUE(dialog.isVisible());
+                                                        dialog.AllowClose = true;
+                                                        QCloseEvent event;
+                                                        QApplication::sendEvent(&dialog, &event);
+                                                    }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
+}
+
+TEST_F(FormClose, EscapeDoesNothingWithoutACancelButton)
+{
+    RecordingDialog dialog(false);
+    Runner.Run(dialog, {[&] { dialog.Key(Qt::Key_Escape); }});
+    // Only the forced end of the run closed it.
+    EXPECT_TRUE(Runner.Forced);
+    EXPECT_TRUE(dialog.Events.isEmpty());
+}
+
+TEST_F(FormClose, EscapePressesTheCancelButtonThroughTheCloseQuery)
+{
+    RecordingDialog dialog(true);
+    dialog.AllowClose = false;
+    Runner.Run(dialog, {[&] { dialog.Key(Qt::Key_Escape); },
+                        [&] {
+                            EXPECT_TRUE(dialog.isVisible());
+                            dialog.AllowClose = true;
+                            dialog.Key(Qt::Key_Escape);
+                        }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(dialog.ModalResult(), mrCancel);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
+}
+
+TEST_F(FormClose, EnterPressesTheDefaultButton)
+{
+    RecordingDialog dialog(true);
+    Runner.Run(dialog, {[&] {
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                   EXPECT_TRUE(dialog.Edit->IsFocused());
+                   dialog.Key(Qt::Key_Return);
+               }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(dialog.ModalResult(), mrOk);
+}
+
+TEST_F(FormClose, EnterPressesTheFocusedButtonRatherThanTheDefault)
+{
+    RecordingDialog dialog(true);
+    Runner.Run(dialog, {[&] {
+                   dialog.Cancel->setFocus();
+                   dialog.Key(Qt::Key_Return);
+               }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(dialog.ModalResult(), mrCancel);
+}
+
+TEST_F(FormClose, ModelessCloseHidesAfterTheQuery)
+{
+    RecordingDialog dialog(true);
+    dialog.Show();
+    dialog.AllowClose = false;
+    dialog.Close();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.AllowClose = true;
+    dialog.Close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
+}
+
+namespace {
+
+// A form whose OnDestroy handler reads a member of the derived class.
+class DestroyOrderForm : public TForm
+{
+public:
+    DestroyOrderForm(TComponent *owner, QStringList &log)
+        : TForm(owner)
+        , Log(log)
+        , Goods(new int[3]{1, 2, 3})
+    {
+        OnDestroy.Bind(this, &DestroyOrderForm::FormDestroy);
+    }
+    ~DestroyOrderForm() override { Log << QStringLiteral("destructor"); }
+
+    void FormDestroy(TObject *)
+    {
+        Log << QStringLiteral("OnDestroy %1").arg(Goods[2]);
+        delete[] Goods;
+        Goods = nullptr;
+    }
+
+    QStringList &Log;
+    int *Goods;
+};
+
+} // namespace
+
+TEST_F(FormClose, DeletingRunsOnDestroyFirst)
+{
+    QStringList log;
+    TForm *form = new DestroyOrderForm(nullptr, log);
+    delete form;
+    EXPECT_EQ(log, (QStringList{"OnDestroy 3", "destructor"}));
+}
+
+TEST_F(FormClose, OwnerFreesItsFormsWithOnDestroyFirst)
+{
+    QStringList log;
+    {
+        TComponent owner(nullptr);
+        new DestroyOrderForm(&owner, log);
+        delete new DestroyOrderForm(&owner, log);
+        EXPECT_EQ(log.size(), 2);
+    }
+    EXPECT_EQ(log, (QStringList{"OnDestroy 3", "destructor", "OnDestroy 3", "destructor"}));
+}
+
+namespace {
+
+class MainWindow : public TForm
+{
+public:
+    explicit MainWindow(TComponent *owner)
+        : TForm(owner)
+    {
+        OnDestroy = [](TObject *) { ++Destroyed; };
+    }
+    static inline int Destroyed = 0;
+};
+
+class FailingWindow : public TForm
+{
+public:
+    explicit FailingWindow(TComponent *owner)
+        : TForm(owner)
+    {
+        throw Exception(QStringLiteral("Cannot open file"));
+    }
+};
+
+} // namespace
+
+TEST_F(FormClose, RunEndsWhenTheMainFormClosesAndFreesIt)
+{
+    MainWindow *main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Application->MainForm(), main);
+    EXPECT_FALSE(main->isVisible());
+    QTimer::singleShot(0, [main] {
+        EXPECT_TRUE(main->isVisible());
+        main->close();
+    });
+    MainWindow::Destroyed = 0;
+    Application->Run();
+    EXPECT_EQ(MainWindow::Destroyed, 1);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(FormClose, FailedCreateFormLeavesANullReference)
+{
+    FailingWindow *window = reinterpret_cast<FailingWindow *>(&Messages);
+    EXPECT_THROW(Application->CreateForm(window), Exception);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}

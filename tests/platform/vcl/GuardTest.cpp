@@ -1,0 +1,85 @@
+#include "VclTestSupport.h"
+
+#include "platform/vcl/EListError.h"
+#include "platform/vcl/TButton.h"
+#include "platform/vcl/TForm.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TTimer.h"
+
+#include <QAbstractScrollArea>
+#include <QEventLoop>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class Guard : public MessageRecorder
+{
+protected:
+    TForm Form{nullptr};
+    TButton *Button = new TButton(&Form);
+};
+
+} // namespace
+
+TEST_F(Guard, ExceptionInHandlerIsShownAndTheCallerGoesOn)
+{
+    int after = 0;
+    Button->OnClick = [](TObject *) { throw Exception(QStringLiteral("Cannot open file \"x\". Access denied")); };
+    Button->Click();
+    ++after;
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Cannot open file \"x\". Access denied")});
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(Guard, OtherThrownValuesShowAnEmptyMessage)
+{
+    Button->OnClick = [](TObject *) { throw 42; };
+    Button->Click();
+    Button->OnClick = [](TObject *) { throw std::runtime_error("not one of ours"); };
+    Button->Click();
+    EXPECT_EQ(Messages, (QStringList{QString(), QString()}));
+}
+
+TEST_F(Guard, EventLoopGoesOnAfterAFailingTick)
+{
+    TTimer timer(&Form);
+    timer.SetInterval(1);
+    QEventLoop loop;
+    int ticks = 0;
+    timer.OnTimer = [&](TObject *) {
+        if (++ticks == 3)
+            loop.quit();
+        throw Exception(QStringLiteral("tick %1").arg(ticks));
+    };
+    loop.exec();
+    EXPECT_EQ(Messages, (QStringList{QStringLiteral("tick 1"), QStringLiteral("tick 2"), QStringLiteral("tick 3")}));
+}
+
+TEST_F(Guard, ListIndexErrorNamesTheIndex)
+{
+    auto *list = new TListBox(&Form);
+    list->Items->Add(QStringLiteral("6260100220011"));
+    EXPECT_EQ(list->Items->Strings(0), QStringLiteral("6260100220011"));
+    for (int bad : {-1, 1, 7}) {
+        try {
+            list->Items->Strings(bad);
+            ADD_FAILURE() << "no error for index " << bad;
+        } catch (const EListError &error) {
+            EXPECT_EQ(error.Message, QStringLiteral("List index out of bounds (%1)").arg(bad));
+        }
+    }
+}
+
+TEST_F(Guard, DoubleClickOnAnEmptyListShowsTheListError)
+{
+    // A handler that reads the selected item of a list without a selection.
+    auto *list = new TListBox(&Form);
+    list->SetBounds(0, 0, 100, 100);
+    list->OnDblClick = [list](TObject *) { list->Items->Strings(list->ItemIndex()); };
+    Form.show();
+    QWidget *viewport = list->findChild<QAbstractScrollArea *>()->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(50, 80));
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("List index out of bounds (-1)")});
+}
