@@ -1,51 +1,19 @@
 #include "display/goods/GoodsFileReader.h"
 
+#include "display/goods/ReadRecordBlocks.h"
 #include "platform/text/AnsiCodePage.h"
 #include "shell/DataPath.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
-#include <vector>
 
 const QString GoodsFileReader::GoodsFileName = QStringLiteral("n_srn.dat");
 const QString GoodsFileReader::PriceFileName = QStringLiteral("knl.dat");
 
 namespace {
-
-// Reads whole records of recordSize bytes from the start of file, at most
-// limit of them, in large blocks, and hands each to take(index, bytes). A
-// tail shorter than a record, the end of the file and a read error end the
-// reading. Returns the number of records handed over.
-template <typename Take>
-qint64 ReadRecords(QFile &file, qint64 recordSize, qint64 limit, Take take)
-{
-    constexpr qint64 kBlockBytes = 4 << 20;
-    const qint64 inFile = file.size() / recordSize + 1;
-    const qint64 perBlock = std::max<qint64>(1, std::min({inFile, kBlockBytes / recordSize, limit}));
-    std::vector<char> block(perBlock * recordSize);
-    qint64 records = 0;
-    while (records < limit) {
-        const qint64 wanted = std::min(perBlock, limit - records) * recordSize;
-        qint64 got = 0;
-        while (got < wanted) {
-            const qint64 n = file.read(block.data() + got, wanted - got);
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        const qint64 whole = got / recordSize;
-        for (qint64 r = 0; r < whole; ++r)
-            take(records + r, block.data() + r * recordSize);
-        records += whole;
-        if (got < wanted)
-            break;
-    }
-    return records;
-}
 
 // Barcode slot 0 up to its first 0 byte, without the bytes 0x00 to 0x20 at
 // either end, through the code page.
@@ -94,7 +62,7 @@ QStringList GoodsFileReader::Load(TGoodsEntry *&table, qint32 &count, GoodsIndex
         return {};
 
     TGoodsEntry *const entries = table;
-    count = qint32(ReadRecords(goodsFile, sizeof(TGoodsRec), records, [entries](qint64 i, const char *bytes) {
+    count = qint32(ReadRecordBlocks(goodsFile, sizeof(TGoodsRec), records, [entries](qint64 i, const char *bytes) {
         std::memcpy(&entries[i].goods, bytes, sizeof(TGoodsRec));
     }));
 
@@ -111,7 +79,7 @@ QStringList GoodsFileReader::Load(TGoodsEntry *&table, qint32 &count, GoodsIndex
     if (pricesOpen) {
         const qint32 goodsCount = count;
         const qint64 unlimited = std::numeric_limits<qint64>::max();
-        ReadRecords(priceFile, sizeof(TPriceRec), unlimited, [&](qint64, const char *bytes) {
+        ReadRecordBlocks(priceFile, sizeof(TPriceRec), unlimited, [&](qint64, const char *bytes) {
             LittleEndian<qint32> code;
             std::memcpy(code.bytes, bytes, sizeof(code.bytes));
             if (code == 0)
