@@ -22,6 +22,7 @@ TControl::TControl(TControl *AParent)
     , FCreationIndex(NextCreationIndex())
 {
     FTabOrder = AParent ? int(AParent->ChildControls().size()) - 1 : 0;
+    Realign();
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -184,21 +185,39 @@ void TControl::AlignControls()
             control->FTop = place.top();
             control->FWidth = std::max(0, place.width());
             control->FHeight = std::max(0, place.height());
-            control->setGeometry(control->FLeft, control->FTop, control->FWidth, control->FHeight);
+            control->Place(QRect(control->FLeft, control->FTop, control->FWidth, control->FHeight));
         }
     }
     for (TControl *control : controls) {
         if (control->FAlign == alNone)
-            control->setGeometry(control->FLeft, control->FTop + ClientTop(), control->FWidth, control->FHeight);
+            control->Place(QRect(control->FLeft, control->FTop + ClientTop(), control->FWidth, control->FHeight));
     }
+}
+
+void TControl::Place(const QRect &geometry)
+{
+    setGeometry(geometry);
+    // A hidden widget gets its resize event only when shown; its contents
+    // follow at once all the same.
+    LayoutContents();
+}
+
+void TControl::LayoutContents()
+{
+    if (FInner)
+        FInner->setGeometry(rect());
+    AlignControls();
 }
 
 void TControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (FInner)
-        FInner->setGeometry(rect());
-    AlignControls();
+    LayoutContents();
+}
+
+QWidget *TControl::FocusTarget()
+{
+    return FInner ? FInner : this;
 }
 
 void TControl::SetInnerWidget(QWidget *widget)

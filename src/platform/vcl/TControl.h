@@ -72,8 +72,11 @@ public:
     // The child controls in tab order.
     std::vector<TControl *> TabOrderedChildren() const;
 
-    // The control's size in design pixels, for a parent that lays it out.
-    QSize DesignSize() const { return {FWidth, FHeight}; }
+    // The widget that takes the keyboard focus for the control.
+    QWidget *FocusTarget();
+
+    // Puts the control at geometry in its parent and lays out its contents.
+    void Place(const QRect &geometry);
 
 protected:
     // Lays the child controls out in the client area.
@@ -81,7 +84,8 @@ protected:
     // Where the client area starts below a menu bar; only a form has one.
     virtual int ClientTop() const { return 0; }
 
-    // Widgets that stand for the control inside it follow its size.
+    // The inner widget and the child controls follow the control's size.
+    void LayoutContents();
     void resizeEvent(QResizeEvent *event) override;
 
     // Sets the design bounds and puts the control in place.

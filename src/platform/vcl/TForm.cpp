@@ -99,12 +99,26 @@ void TForm::SetBorderStyle(TBorderStyle value)
 
 void TForm::SetClientWidth(int value)
 {
-    resize(value, height());
+    Resize(QSize(value, height()));
 }
 
 void TForm::SetClientHeight(int value)
 {
-    resize(width(), value + MenuHeight());
+    Resize(QSize(width(), value + MenuHeight()));
+}
+
+void TForm::Resize(const QSize &size)
+{
+    resize(size);
+    LayoutMenu();
+    LayoutContents();
+}
+
+void TForm::LayoutMenu()
+{
+    if (FMenu)
+        FMenu->setGeometry(0, 0, width(), MenuHeight());
+    setContentsMargins(0, MenuHeight(), 0, 0);
 }
 
 int TForm::ClientWidth() const
@@ -121,14 +135,15 @@ void TForm::SetMenu(TMainMenu *menu)
 {
     const int clientHeight = ClientHeight();
     FMenu = menu;
-    setContentsMargins(0, MenuHeight(), 0, 0);
-    resize(width(), clientHeight + MenuHeight());
-    AlignControls();
+    Resize(QSize(width(), clientHeight + MenuHeight()));
 }
 
 int TForm::MenuHeight() const
 {
-    return FMenu ? FMenu->sizeHint().height() : 0;
+    if (!FMenu)
+        return 0;
+    const int height = FMenu->heightForWidth(std::max(1, width()));
+    return height > 0 ? height : FMenu->sizeHint().height();
 }
 
 int TForm::ClientTop() const
@@ -272,8 +287,7 @@ void TForm::keyPressEvent(QKeyEvent *event)
 
 void TForm::resizeEvent(QResizeEvent *event)
 {
-    if (FMenu)
-        FMenu->setGeometry(0, 0, width(), MenuHeight());
+    LayoutMenu();
     TControl::resizeEvent(event);
 }
 
@@ -305,7 +319,7 @@ void TForm::FocusFirstControl()
     std::vector<TControl *> stops;
     CollectTabStops(this, stops);
     for (size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
+        QWidget::setTabOrder(stops[i - 1]->FocusTarget(), stops[i]->FocusTarget());
 
     TControl *target = FActiveControl && FActiveControl->CanFocusControl() ? FActiveControl : FirstTabControl(this);
     if (target)

@@ -42,6 +42,7 @@ public:
     void SetClientHeight(int value);
     int ClientWidth() const;
     int ClientHeight() const;
+    // Call once the menu holds its items: its height comes from them.
     void SetMenu(TMainMenu *menu);
 
     // The control that takes the focus when the form is first shown; without
@@ -83,6 +84,8 @@ private:
     void PlaceOnFirstShow();
     void FocusFirstControl();
     int MenuHeight() const;
+    void LayoutMenu();
+    void Resize(const QSize &size);
 
     TBorderStyle FBorderStyle = bsSizeable;
     TPosition FPosition = poDesigned;

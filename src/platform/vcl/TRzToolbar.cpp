@@ -37,7 +37,7 @@ void TRzToolbar::AlignControls()
             continue;
         const int left = rightToLeft ? client.right() + 1 - offset - FButtonSize.width() : client.left() + offset;
         const int top = client.top() + std::max(0, (client.height() - FButtonSize.height()) / 2);
-        control->setGeometry(left, top, FButtonSize.width(), FButtonSize.height());
+        control->Place(QRect(left, top, FButtonSize.width(), FButtonSize.height()));
         offset += FButtonSize.width();
     }
 }
