@@ -89,10 +89,13 @@ TEST(LegacyConv, RandomFieldsComeBackTrimmed)
             std::vector<char> field(length + 1, '\0');
             for (int i = 0; i < length; ++i)
                 field[i] = static_cast<char>(random.bounded(256));
-            const QString text = conv.ConvertLegacyText(field.data(), length);
-            if (!text.isEmpty()) {
-                EXPECT_GT(text.front().unicode(), 0x20);
-                EXPECT_GT(text.back().unicode(), 0x20);
+            // The whole field, and the same bytes as a 0-terminated string.
+            for (const int given : {length, 0}) {
+                const QString text = conv.ConvertLegacyText(field.data(), given);
+                if (!text.isEmpty()) {
+                    EXPECT_GT(text.front().unicode(), 0x20);
+                    EXPECT_GT(text.back().unicode(), 0x20);
+                }
             }
         }
     }
