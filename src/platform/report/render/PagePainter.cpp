@@ -102,6 +102,27 @@ void PaintGradient(QPainter &p, const GradientItem &g)
     }
 }
 
+// Text may run past its box when the box does not clip it. Qt's drawing
+// clips to the layout rectangle, so the rectangle grows away from the
+// alignment edge instead (sideways only for text that does not wrap).
+QRectF LayoutRect(const TextItem &t, QRectF box)
+{
+    if (t.clip)
+        return box;
+    constexpr double kRoom = 100000;
+    if (!t.wordWrap) {
+        if (t.alignment & (Qt::AlignRight | Qt::AlignHCenter))
+            box.setLeft(box.left() - kRoom);
+        if (!(t.alignment & Qt::AlignRight))
+            box.setRight(box.right() + kRoom);
+    }
+    if (t.alignment & (Qt::AlignBottom | Qt::AlignVCenter))
+        box.setTop(box.top() - kRoom);
+    if (!(t.alignment & Qt::AlignBottom))
+        box.setBottom(box.bottom() + kRoom);
+    return box;
+}
+
 void PaintText(QPainter &p, const TextItem &t)
 {
     if (t.text.isEmpty())
@@ -122,7 +143,7 @@ void PaintText(QPainter &p, const TextItem &t)
     option.setTextDirection(t.rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
     p.setFont(t.font);
     p.setPen(t.color);
-    p.drawText(box, t.text, option);
+    p.drawText(LayoutRect(t, box), t.text, option);
     p.restore();
 }
 

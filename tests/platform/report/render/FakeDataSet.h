@@ -7,7 +7,8 @@
 #include <vector>
 
 // A dataset over records held in memory; a field's display text is its
-// value's plain text.
+// value's plain text. One that answers every field gives, for a field that
+// no record holds, the field's name and the record number.
 class FakeDataSet : public TfrxDataSet
 {
 public:
@@ -20,12 +21,21 @@ public:
     void First() override { row_ = 0; }
     void Next() override { ++row_; }
     bool Eof() const override { return row_ >= records_.size(); }
-    bool HasField(const QString &fieldName) const override { return fields_.contains(fieldName) || AnyHas(fieldName); }
-    QVariant Value(const QString &fieldName) const override { return Eof() ? QVariant() : records_[row_].value(fieldName); }
+    bool HasField(const QString &fieldName) const override
+    {
+        return answersEveryField_ || AnyHas(fieldName);
+    }
+    QVariant Value(const QString &fieldName) const override
+    {
+        if (Eof())
+            return {};
+        if (answersEveryField_ && !records_[row_].contains(fieldName))
+            return QStringLiteral("%1 %2").arg(fieldName).arg(row_ + 1);
+        return records_[row_].value(fieldName);
+    }
     QString DisplayText(const QString &fieldName) const override { return Value(fieldName).toString(); }
 
-    // Fields that exist although no record holds a value for them.
-    void DeclareFields(const QStringList &names) { fields_ = names; }
+    void AnswerEveryField() { answersEveryField_ = true; }
 
 private:
     bool AnyHas(const QString &fieldName) const
@@ -39,6 +49,6 @@ private:
 
     QString name_;
     std::vector<QVariantMap> records_;
-    QStringList fields_;
     size_t row_ = 0;
+    bool answersEveryField_ = false;
 };

@@ -1,4 +1,4 @@
-#include "PngOutput.h"
+#include "platform/report/render/PngOutput.h"
 
 #include "display/template/BuiltInTemplate.h"
 #include "platform/core/MessageSink.h"

@@ -1,0 +1,202 @@
+#include "FakeDataSet.h"
+
+#include "platform/report/render/ReportPreparer.h"
+#include "platform/report/template/ReportUnits.h"
+#include "platform/report/template/TemplateReader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using report::MmToUnits;
+using namespace report::render;
+
+namespace {
+
+// A report of one page, 100 x 100 mm with 10 mm margins, holding body.
+std::unique_ptr<report::Report> Template(const QString &body, const QString &pageAttributes = {})
+{
+    const QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.4.17">
+  <TfrxReportPage Name="Page1" PaperWidth="100" PaperHeight="100" LeftMargin="10" RightMargin="10" TopMargin="10" BottomMargin="10" %1>
+%2
+  </TfrxReportPage>
+</TfrxReport>)").arg(pageAttributes, body);
+    auto model = std::make_unique<report::Report>();
+    const QStringList errors = report::TemplateReader::Read(xml.toUtf8(), *model);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    return model;
+}
+
+QString Band(const QString &kind, const QString &name, double top, double height, const QString &extra = {})
+{
+    return QStringLiteral(R"(<Tfrx%1 Name="%2" Top="%3" Height="%4" Width="302.36" %5><TfrxMemoView Name="%2Text" Width="100" Height="10" Text="%2"/></Tfrx%1>)")
+        .arg(kind, name)
+        .arg(top)
+        .arg(height)
+        .arg(extra);
+}
+
+// Where each band's text landed: page number and top.
+std::vector<std::tuple<QString, int, double>> Layout(const PreparedReport &result)
+{
+    std::vector<std::tuple<QString, int, double>> layout;
+    for (size_t p = 0; p < result.pages.size(); ++p) {
+        for (const TextItem *text : result.pages[p].All<TextItem>())
+            layout.emplace_back(text->text, static_cast<int>(p) + 1, text->rect.top() - 1);
+    }
+    return layout;
+}
+
+std::vector<QVariantMap> Records(int count)
+{
+    return std::vector<QVariantMap>(static_cast<size_t>(count), QVariantMap{{"n", 1}});
+}
+
+} // namespace
+
+TEST(ReportPreparer, BandsInPrintOrderWithPageBreaks)
+{
+    // Stored out of print order; four records of 40 units overflow the first
+    // page's printable height of about 302 units.
+    const auto model = Template(Band("PageFooter", "PF", 400, 20) + Band("ReportSummary", "RS", 300, 30)
+                                + Band("MasterData", "MD", 100, 80, R"(DataSetName="D")")
+                                + Band("Footer", "FT", 200, 10) + Band("Header", "HD", 60, 15)
+                                + Band("PageHeader", "PH", 30, 25) + Band("ReportTitle", "RT", 0, 20));
+    FakeDataSet data("D", Records(4));
+    const PreparedReport result = ReportPreparer(*model, {&data}).Prepare();
+    ASSERT_EQ(result.pages.size(), 2u);
+    const double top = MmToUnits(10);
+    const double footerTop = MmToUnits(90) - 20;
+    using Row = std::tuple<QString, int, double>;
+    const std::vector<Row> expected = {
+        {"RT", 1, top},
+        {"PH", 1, top + 20},
+        {"HD", 1, top + 45},
+        {"MD", 1, top + 60},
+        {"MD", 1, top + 140},
+        {"PF", 1, footerTop},
+        {"PH", 2, top},
+        {"MD", 2, top + 25},
+        {"MD", 2, top + 105},
+        {"FT", 2, top + 185},
+        {"RS", 2, top + 195},
+        {"PF", 2, footerTop},
+    };
+    const auto layout = Layout(result);
+    ASSERT_EQ(layout.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(std::get<0>(layout[i]), std::get<0>(expected[i])) << i;
+        EXPECT_EQ(std::get<1>(layout[i]), std::get<1>(expected[i])) << i;
+        EXPECT_NEAR(std::get<2>(layout[i]), std::get<2>(expected[i]), 0.01) << i;
+    }
+}
+
+TEST(ReportPreparer, EmptyDatasetPrintsNoDataBandsButThePage)
+{
+    const QString bands = Band("ReportTitle", "RT", 0, 20) + Band("Header", "HD", 30, 10)
+                          + Band("MasterData", "MD", 50, 20, R"(DataSetName="D")") + Band("Footer", "FT", 80, 10);
+    FakeDataSet empty("D", {});
+    const PreparedReport printed = ReportPreparer(*Template(bands), {&empty}).Prepare();
+    ASSERT_EQ(printed.pages.size(), 1u);
+    ASSERT_EQ(Layout(printed).size(), 1u);
+    EXPECT_EQ(std::get<0>(Layout(printed)[0]), "RT");
+
+    // A page that asks not to print without data gives no page at all.
+    EXPECT_TRUE(ReportPreparer(*Template(bands, R"(PrintIfEmpty="False")"), {&empty}).Prepare().pages.empty());
+}
+
+TEST(ReportPreparer, DataBandWithoutDatasetPrintsRowCountTimes)
+{
+    const auto model = Template(Band("MasterData", "MD", 0, 20, R"(RowCount="3")")
+                                + Band("MasterData", "Unknown", 50, 20, R"(DataSetName="Nowhere")"));
+    EXPECT_EQ(Layout(ReportPreparer(*model, {}).Prepare()).size(), 3u);
+}
+
+TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
+{
+    const auto model = Template(QStringLiteral(R"(
+    <TfrxMasterData Name="MD" Height="100" Width="302.36" RowCount="1">
+      <TfrxMemoView Name="Centred" Align="baCenter" Left="5" Top="2" Width="100" Height="20" Fill.BackColor="255" Frame.Typ="15" Frame.Color="16711680" Frame.Width="2" HAlign="haRight" VAlign="vaBottom" RTLReading="True" WordWrap="False" Rotation="90" Font.Name="Tahoma" Font.Height="-20" Font.Style="3" Font.Color="65280" ParentFont="False" Text="a&#13;&#10;b [Line#]"/>
+      <TfrxMemoView Name="Right" Align="baRight" Top="30" Width="50" Height="10" Text="[K.&#34;x&#34;] [1+1]" AllowExpressions="True"/>
+      <TfrxMemoView Name="Plain" Top="30" Width="50" Height="10" AllowExpressions="False" Text="[K.&#34;x&#34;]"/>
+      <TfrxMemoView Name="Html" Top="30" Width="50" Height="10" AllowHTMLTags="True" Text="&#60;b&#62;bold&#60;/b&#62;"/>
+      <TfrxShapeView Name="Oval" Left="10" Top="40" Width="30" Height="20" Shape="skEllipse" Fill.BackColor="16777215"/>
+      <TfrxLineView Name="Rule" Left="0" Top="70" Width="200" Height="0" Frame.Width="3"/>
+      <TfrxGradientView Name="Fade" Align="baClient" Style="gsVertical" BeginColor="0" EndColor="16777215"/>
+      <TfrxChartView Name="Chart" Left="200" Top="40" Width="50" Height="50" PropData="0102"/>
+      <TfrxBarCodeView Name="Ean" Left="10" Top="75" Width="10" Height="20" BarType="bcCodeEAN13" Text="4006381333931" ShowText="False"/>
+      <TfrxBarCodeView Name="Empty" Left="150" Top="75" Width="40" Height="20" BarType="bcCode128A" Expression="&#60;K.&#34;empty&#34;&#62;"/>
+      <TfrxBarCodeView Name="Lost" Left="150" Top="75" Width="40" Height="20" BarType="bcCode128A" Expression="&#60;Q.&#34;y&#34;&#62;"/>
+    </TfrxMasterData>)"));
+    FakeDataSet k("K", {{{"x", "X"}, {"empty", ""}}});
+    const PreparedReport result = ReportPreparer(*model, {&k}).Prepare();
+    ASSERT_EQ(result.pages.size(), 1u);
+    const PreparedPage &page = result.pages[0];
+    const QPointF band(MmToUnits(10), MmToUnits(10));
+
+    const BoxItem *box = page.Find<BoxItem>("Centred");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->rect.left(), band.x() + (302.36 - 100) / 2, 0.01);
+    EXPECT_EQ(box->fill, QColor(255, 0, 0));
+    EXPECT_EQ(box->frame.sides, 15);
+    EXPECT_EQ(box->frame.color, QColor(0, 0, 255));
+    EXPECT_EQ(box->frame.width, 2.0);
+    const TextItem *centred = page.Find<TextItem>("Centred");
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(centred->text, "a\nb 1");
+    EXPECT_EQ(centred->rect, box->rect.adjusted(2, 1, -2, -1));
+    EXPECT_EQ(centred->alignment, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignBottom);
+    EXPECT_TRUE(centred->rightToLeft);
+    EXPECT_FALSE(centred->wordWrap);
+    EXPECT_EQ(centred->rotation, 90);
+    EXPECT_EQ(centred->font.pixelSize(), 20);
+    EXPECT_TRUE(centred->font.bold());
+    EXPECT_TRUE(centred->font.italic());
+    EXPECT_EQ(centred->color, QColor(0, 255, 0));
+
+    EXPECT_EQ(page.Find<TextItem>("Right")->text, "X [1+1]");
+    EXPECT_NEAR(page.Find<TextItem>("Right")->rect.right(), band.x() + 302.36 - 2, 0.01);
+    EXPECT_EQ(page.Find<TextItem>("Plain")->text, "[K.\"x\"]");
+    EXPECT_EQ(page.Find<TextItem>("Html")->text, "bold");
+
+    const ShapeItem *oval = page.Find<ShapeItem>("Oval");
+    ASSERT_NE(oval, nullptr);
+    EXPECT_EQ(oval->kind, ShapeItem::Kind::Ellipse);
+    EXPECT_EQ(oval->fill, QColor(Qt::white));
+    const LineItem *rule = page.Find<LineItem>("Rule");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->to - rule->from, QPointF(200, 0));
+    EXPECT_EQ(rule->width, 3.0);
+    const GradientItem *fade = page.Find<GradientItem>("Fade");
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->style, GradientItem::Style::Vertical);
+    EXPECT_EQ(fade->rect, QRectF(band, QSizeF(302.36, 100)));
+    const BoxItem *chart = page.Find<BoxItem>("Chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->frame.sides, 15);
+
+    const BarsItem *ean = page.Find<BarsItem>("Ean");
+    ASSERT_NE(ean, nullptr);
+    EXPECT_EQ(ean->modules.size(), 95u);
+    EXPECT_EQ(ean->rect.width(), 95.0);
+    EXPECT_EQ(ean->rect.height(), 20.0);
+    EXPECT_EQ(page.Find<TextItem>("Ean"), nullptr);
+    // An empty barcode text draws neither bars nor text.
+    EXPECT_EQ(page.Find<BarsItem>("Empty"), nullptr);
+    EXPECT_EQ(page.Find<TextItem>("Empty"), nullptr);
+    EXPECT_EQ(page.Find<BarsItem>("Lost"), nullptr);
+
+    EXPECT_EQ(result.unresolved, (QStringList{"[1+1]", "<Q.\"y\">"}));
+}
+
+TEST(ReportPreparer, PageNumbersAndTotal)
+{
+    const auto model = Template(QStringLiteral(R"(
+    <TfrxPageFooter Name="PF" Height="20" Width="302.36"><TfrxMemoView Name="No" Width="100" Height="20" Text="[Page#] / [TotalPages#]"/></TfrxPageFooter>
+    <TfrxMasterData Name="MD" Height="200" Width="302.36" RowCount="3"/>)"));
+    const PreparedReport result = ReportPreparer(*model, {}).Prepare();
+    ASSERT_EQ(result.pages.size(), 3u);
+    EXPECT_EQ(result.pages[0].Find<TextItem>("No")->text, "1 / 3");
+    EXPECT_EQ(result.pages[2].Find<TextItem>("No")->text, "3 / 3");
+}
