@@ -41,7 +41,7 @@ std::optional<BandKind> Band::KindOf(const QString &className)
 void Band::VisitProperties(PropertyVisitor &visitor)
 {
     Component::VisitProperties(visitor);
-    visitor.Colour("Fill.BackColor", FillColor, clNone);
+    visitor.Colour({QStringLiteral("Fill.BackColor"), QStringLiteral("Color")}, FillColor, clNone);
     visitor.Frame(QStringLiteral("Frame"), Frame);
     visitor.Font(QStringLiteral("Font"), Font);
     visitor.Number("Height", Height, 0);

@@ -34,7 +34,7 @@ public:
     double Width = 0;
     double Height = 0;
     bool Visible = true;
-    TColor FillColor = clNone; // "Fill.BackColor"
+    TColor FillColor = clNone; // "Fill.BackColor", in older files "Color"
     ReportFrame Frame;
     ReportFont Font; // what objects with ParentFont take over
     bool Stretched = false;

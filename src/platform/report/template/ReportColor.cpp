@@ -27,9 +27,4 @@ QColor ToQColor(TColor color)
     return QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF);
 }
 
-TColor FromRgb(int red, int green, int blue)
-{
-    return static_cast<TColor>((blue & 0xFF) << 16 | (green & 0xFF) << 8 | (red & 0xFF));
-}
-
 } // namespace report

@@ -22,7 +22,4 @@ inline constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 // clNone gives a fully transparent colour.
 QColor ToQColor(TColor color);
 
-// An RGB colour as a TColor.
-TColor FromRgb(int red, int green, int blue);
-
 } // namespace report

@@ -31,7 +31,6 @@ struct TemplateNode
     // For an element kept under a component: the number of the component's
     // typed children that were read before it, so it goes back in its place.
     std::size_t Before = 0;
-    int Line = 0;
 
     const TemplateAttribute *Find(const QString &name) const;
     TemplateAttribute *Find(const QString &name);

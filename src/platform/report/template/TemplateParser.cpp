@@ -29,7 +29,10 @@ public:
             m_result.Prolog = m_bytes.left(m_at);
             ReadElements();
         }
-        CloseOpenElements();
+        if (!m_open.empty()) {
+            CloseOpenElements();
+            m_result.Epilog = m_result.LineBreak;
+        }
         return std::move(m_result);
     }
 
@@ -163,7 +166,6 @@ private:
     bool ReadStartTag()
     {
         TemplateNode node;
-        node.Line = LineAt(m_at);
         ++m_at;
         const qsizetype nameStart = m_at;
         while (m_at < m_bytes.size() && IsNameChar(m_bytes[m_at]))

@@ -35,17 +35,15 @@ QByteArray ReadBytes(const QString &path, QStringList &errors)
         return {};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors.append(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
-        return {};
-    }
-    if (file.size() > kMaxFileSize) {
-        errors.append(QStringLiteral("The file \"%1\" is too large to be a report template.").arg(path));
-        return {};
-    }
-    QByteArray bytes = file.read(kMaxFileSize + 1);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
         errors.append(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
+        return {};
+    }
+    if (bytes.size() > kMaxFileSize) {
+        errors.append(QStringLiteral("The file \"%1\" is too large to be a report template.").arg(path));
         return {};
     }
     return bytes;
@@ -58,7 +56,8 @@ class Builder
 public:
     Builder(Report &report, QStringList &errors) : m_report(report), m_errors(errors) {}
 
-    void BuildRoot(TemplateNode root, const QString &folder, int depth)
+    // False when the root element is no report's.
+    bool BuildRoot(TemplateNode root, const QString &folder, int depth)
     {
         if (root.Tag == u"TfrxReport") {
             Build(m_report, std::move(root));
@@ -66,7 +65,9 @@ public:
             BuildInherited(std::move(root), folder, depth);
         } else {
             m_errors.append(QStringLiteral("The file is not a report template: its root element is <%1>.").arg(root.Tag));
+            return false;
         }
+        return true;
     }
 
 private:
@@ -160,7 +161,6 @@ private:
         }
         component.Source.Attributes = std::move(attributes);
         component.Source.Tag = node.Tag;
-        component.Source.Line = node.Line;
         Load(component);
 
         std::vector<std::unique_ptr<Component>> inheritedObjects = std::move(component.Objects);
@@ -196,11 +196,13 @@ QStringList TemplateReader::Read(const QByteArray &bytes, Report &report, const 
     report.Clear();
     ParsedTemplate parsed = TemplateParser::Parse(bytes);
     QStringList errors = std::move(parsed.Errors);
-    report.Prolog = parsed.Prolog;
-    report.Epilog = parsed.Epilog;
-    report.LineBreak = parsed.LineBreak;
-    if (parsed.Root)
-        Builder(report, errors).BuildRoot(std::move(*parsed.Root), folder, 0);
+    // A file that holds no report leaves the new report's declaration, so
+    // that a save still writes a whole template.
+    if (parsed.Root && Builder(report, errors).BuildRoot(std::move(*parsed.Root), folder, 0)) {
+        report.Prolog = parsed.Prolog;
+        report.Epilog = parsed.Epilog;
+        report.LineBreak = parsed.LineBreak;
+    }
     return errors;
 }
 

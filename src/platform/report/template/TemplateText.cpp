@@ -37,6 +37,19 @@ bool ResolveEntity(QStringView name, QString &out)
     return false;
 }
 
+// Digits as machines set to Arabic or Persian write them become ASCII digits.
+QString WithAsciiDigits(const QString &text)
+{
+    QString ascii = text.trimmed();
+    for (QChar &c : ascii) {
+        if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+            c = QChar(u'0' + (c.unicode() - 0x0660));
+        else if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+            c = QChar(u'0' + (c.unicode() - 0x06F0));
+    }
+    return ascii;
+}
+
 } // namespace
 
 QString DecodeAttribute(QByteArrayView raw, QStringList *unresolved)
@@ -85,7 +98,7 @@ QByteArray EncodeAttribute(const QString &value)
 
 bool ParseNumber(const QString &text, double &value)
 {
-    QString normal = text.trimmed();
+    QString normal = WithAsciiDigits(text);
     normal.replace(u',', u'.').replace(u'/', u'.').replace(QChar(0x066B), u'.');
     bool ok = false;
     const double number = QLocale::c().toDouble(normal, &ok);
@@ -98,7 +111,7 @@ bool ParseNumber(const QString &text, double &value)
 bool ParseInteger(const QString &text, int &value)
 {
     bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
+    const int number = WithAsciiDigits(text).toInt(&ok);
     if (ok)
         value = number;
     return ok;

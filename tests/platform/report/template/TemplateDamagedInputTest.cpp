@@ -50,6 +50,27 @@ TEST(TemplateDamagedInput, ClearErrorsAndWhatCouldBeRead)
     }
 }
 
+TEST(TemplateDamagedInput, WhatWasReadIsWrittenAsAWholeTemplate)
+{
+    const QByteArray sample = Sample("08_acbr_danfe_etiqueta_code128c.fr3");
+    const struct { const char *what; QByteArray bytes; QByteArray start; QByteArray end; } cases[] = {
+        {"truncated", sample.left(sample.indexOf("<TfrxBarCodeView")), sample.left(sample.indexOf("<TfrxReport")),
+         "</TfrxReport>\r\n"},
+        {"no report", "<html/>", "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<TfrxReport",
+         "/>\n"},
+    };
+    for (const auto &input : cases) {
+        SCOPED_TRACE(input.what);
+        Report report;
+        EXPECT_FALSE(TemplateReader::Read(input.bytes, report).isEmpty());
+        const QByteArray written = TemplateWriter::Write(report);
+        EXPECT_TRUE(written.startsWith(input.start)) << written.left(200).toStdString();
+        EXPECT_TRUE(written.endsWith(input.end)) << written.right(200).toStdString();
+        Report again;
+        EXPECT_TRUE(TemplateReader::Read(written, again).isEmpty());
+    }
+}
+
 TEST(TemplateDamagedInput, ExternalEntitiesAreNeverResolved)
 {
     const QByteArray file = "<?xml version=\"1.0\"?>\n"

@@ -38,6 +38,8 @@ TEST(TemplateLenientRead, NumbersInEveryDecimalNotation)
         {"-2,685E-5", -2.685e-5},
         {"1,24396999999999", 1.24396999999999},
         {"  7 ", 7},
+        {"\xDB\xB1\xDB\xB2/\xDB\xB5", 12.5}, // Persian digits
+        {"\xD9\xA1\xD9\xA2\xD9\xAB\xD9\xA5", 12.5}, // Arabic digits
         {"x", 0}, // unreadable: the default
     };
     for (const auto &number : cases) {
