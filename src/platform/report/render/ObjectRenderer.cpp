@@ -100,8 +100,6 @@ void ObjectRenderer::AddBox(const View &view, const QRectF &rect, PreparedPage &
 void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont,
                                 PreparedPage &page)
 {
-    const QRectF rect = Place(memo, memo.Width, container);
-    AddBox(memo, rect, page);
     const DisplayFormat format{static_cast<DisplayFormat::Kind>(memo.DisplayKind), memo.FormatStr,
                                memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front()};
     QString text = memo.AllowExpressions ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
@@ -111,11 +109,23 @@ void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, c
         text.remove(tag);
     }
     const ReportFont &font = memo.ParentFont ? parentFont : memo.Font;
+    const QFont qfont = FontOf(font);
+    // AutoWidth (kept untyped by the model) sizes the box to its longest line.
+    double width = memo.Width;
+    if (memo.Source.Value(QStringLiteral("AutoWidth")).compare(u"True", Qt::CaseInsensitive) == 0) {
+        const QFontMetricsF metrics(qfont);
+        width = 0;
+        for (const QString &line : text.split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line));
+        width += 2 * memo.GapX + 1;
+    }
+    const QRectF rect = Place(memo, width, container);
+    AddBox(memo, rect, page);
     TextItem item;
     item.name = memo.Name;
     item.rect = rect.adjusted(memo.GapX, memo.GapY, -memo.GapX, -memo.GapY);
     item.text = text;
-    item.font = FontOf(font);
+    item.font = qfont;
     item.color = ToQColor(font.Color);
     item.alignment = AlignmentOf(memo.HAlign, memo.VAlign);
     item.wordWrap = memo.WordWrap;

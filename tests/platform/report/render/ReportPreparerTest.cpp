@@ -4,6 +4,8 @@
 #include "platform/report/template/ReportUnits.h"
 #include "platform/report/template/TemplateReader.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,6 +123,7 @@ TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
       <TfrxMemoView Name="Right" Align="baRight" Top="30" Width="50" Height="10" Text="[K.&#34;x&#34;] [1+1]" AllowExpressions="True"/>
       <TfrxMemoView Name="Plain" Top="30" Width="50" Height="10" AllowExpressions="False" Text="[K.&#34;x&#34;]"/>
       <TfrxMemoView Name="Html" Top="30" Width="50" Height="10" AllowHTMLTags="True" Text="&#60;b&#62;bold&#60;/b&#62;"/>
+      <TfrxMemoView Name="Auto" Top="30" Width="0" Height="10" AutoWidth="True" Text="wide&#13;&#10;wider text"/>
       <TfrxShapeView Name="Oval" Left="10" Top="40" Width="30" Height="20" Shape="skEllipse" Fill.BackColor="16777215"/>
       <TfrxLineView Name="Rule" Left="0" Top="70" Width="200" Height="0" Frame.Width="3"/>
       <TfrxGradientView Name="Fade" Align="baClient" Style="gsVertical" BeginColor="0" EndColor="16777215"/>
@@ -159,6 +162,8 @@ TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
     EXPECT_NEAR(page.Find<TextItem>("Right")->rect.right(), band.x() + 302.36 - 2, 0.01);
     EXPECT_EQ(page.Find<TextItem>("Plain")->text, "[K.\"x\"]");
     EXPECT_EQ(page.Find<TextItem>("Html")->text, "bold");
+    const TextItem *automatic = page.Find<TextItem>("Auto");
+    EXPECT_GT(automatic->rect.width(), QFontMetricsF(automatic->font).horizontalAdvance("wider text"));
 
     const ShapeItem *oval = page.Find<ShapeItem>("Oval");
     ASSERT_NE(oval, nullptr);

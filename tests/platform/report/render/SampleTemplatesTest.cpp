@@ -31,6 +31,8 @@ std::vector<std::unique_ptr<FakeDataSet>> DatasetsFor(const report::Report &mode
     for (const report::ReportPage *page : model.Pages()) {
         for (const report::Band *band : page->Bands())
             names << band->DataSetName;
+        for (const report::View *view : page->Views())
+            names << view->DataSetName;
     }
     names.removeAll(QString());
     names.removeDuplicates();
