@@ -1,3 +1,6 @@
+#include "platform/report/template/BarCodeView.h"
+#include "platform/report/template/MemoView.h"
+#include "platform/report/template/ShapeView.h"
 #include "platform/report/template/TemplateFile.h"
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
@@ -56,6 +59,64 @@ TEST(TemplateRoundTrip, EverySampleLoadsAndSavesUnchanged)
         ASSERT_EQ(report::SaveToFile(report, saved), QString());
         EXPECT_EQ(WithoutLastChange(ReadAll(saved)), WithoutLastChange(original));
         EXPECT_NE(ReadAll(saved), original) << "the save stamps the last-change time";
+    }
+}
+
+TEST(TemplateRoundTrip, SamplesGiveTheirTypedValues)
+{
+    using namespace report;
+    const auto load = [](const char *name, Report &report) {
+        QStringList errors;
+        report::LoadFromFile(report, testsupport::TemplateFixturesDir() + u'/' + QLatin1StringView(name), false, errors);
+        return errors;
+    };
+    {
+        Report report;
+        EXPECT_TRUE(load("01_agenda1_report.fr3", report).isEmpty());
+        const auto *memo = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("Memo2")));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->Text, u"[frxDBDataset1.\"ENDERECO\"]");
+        EXPECT_DOUBLE_EQ(memo->Left, 79.37013);
+        EXPECT_DOUBLE_EQ(report.Pages().front()->PaperWidth, 209.973333333333);
+    }
+    {
+        Report report;
+        EXPECT_TRUE(load("06_bogdanpolak_payment_slip.fr3", report).isEmpty());
+        const auto views = report.Pages().front()->Views();
+        ASSERT_GE(views.size(), 3u);
+        EXPECT_TRUE(report.Pages().front()->Bands().empty());
+        const auto *shape = dynamic_cast<ShapeView *>(views[1]);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_DOUBLE_EQ(shape->Top, -2.685e-5);
+        const auto *memo = dynamic_cast<MemoView *>(views[2]);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->Text, u"POLECENIE ZAPŁATY");
+        EXPECT_EQ(memo->FillColor, 15000804);
+        EXPECT_EQ(memo->Font.PixelHeight(), 27);
+    }
+    {
+        Report report;
+        EXPECT_TRUE(load("08_acbr_danfe_etiqueta_code128c.fr3", report).isEmpty());
+        const auto *barcode = dynamic_cast<BarCodeView *>(report.FindComponent(QStringLiteral("BarCodeChave")));
+        ASSERT_NE(barcode, nullptr);
+        EXPECT_EQ(barcode->BarType, u"bcCode128C");
+        EXPECT_FALSE(barcode->ShowText);
+        EXPECT_EQ(barcode->DataField, u"Id");
+        EXPECT_EQ(barcode->DataSetName, u"Identificacao");
+        EXPECT_DOUBLE_EQ(barcode->Height, 26.45668559);
+        EXPECT_EQ(report.Datasets.size(), 35u);
+        EXPECT_DOUBLE_EQ(report.Pages().front()->TopMargin, 0.5);
+        EXPECT_FALSE(report.Pages().front()->PrintIfEmpty);
+    }
+    {
+        Report report;
+        EXPECT_TRUE(load("11_hammou_arabic_table.fr3", report).isEmpty());
+        const auto *memo = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("QRLabel8")));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->Text, QStringLiteral("     تـاشيــــرة      \r\nالمـراقب الـمـــالي"));
+        EXPECT_EQ(memo->Frame.Typ, 7);
+        EXPECT_DOUBLE_EQ(report.LastChange, 44322.5024381829);
+        EXPECT_EQ(report.PrintPrinter, u"Par défaut");
     }
 }
 
