@@ -1,0 +1,18 @@
+#include "shell/ProgramEntry.h"
+
+#include "platform/report/render/ReportFonts.h"
+#include "platform/vcl/Guard.h"
+#include "platform/vcl/TApplication.h"
+#include "shell/Main_Unit_sp.h"
+
+int RunPriceChecker()
+{
+    CallGuarded([] {
+        report::render::InstallFontSubstitutions();
+        Application->Initialize();
+        Application->MainFormOnTaskBar = true;
+        Application->CreateForm(Main_Forms);
+        Application->Run();
+    });
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "platform/vcl/TButton.h"
+#include "platform/vcl/TLabel.h"
+#include "platform/vcl/TMenuItem.h"
+#include "ShellFixture.h"
+#include "shell/ABOUT.h"
+#include "shell/Main_Unit_sp.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class AboutBoxTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        Form = std::make_unique<TMain_Forms>(nullptr);
+    }
+
+    void TearDown() override
+    {
+        Form.reset();
+        ShellFixture::TearDown();
+    }
+
+    // Opens the box from the Help menu; closeBox runs on it once it shows.
+    void OpenAndClose(const std::function<void(TAboutBox *)> &closeBox)
+    {
+        WhenShown(QStringLiteral("AboutBox"), [this, closeBox](QWidget *widget) {
+            auto *box = static_cast<TAboutBox *>(widget);
+            texts = {box->Caption(), box->ProductName->Caption(), box->Version->Caption(), box->Comments->Caption(),
+                     box->OKButton->Caption()};
+            rightToLeft = box->BiDiMode() == bdRightToLeft;
+            closeBox(box);
+        });
+        Form->N4->OnClick(Form->N4);
+    }
+
+    static int AboutBoxes()
+    {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == QStringLiteral("AboutBox");
+        return count;
+    }
+
+    std::unique_ptr<TMain_Forms> Form;
+    QStringList texts;
+    bool rightToLeft = false;
+};
+
+const QStringList kTexts = {
+    QStringLiteral("درباره برنامه"),
+    QStringLiteral("نمایشگر قیمت  حسابداری ژلو"),
+    QStringLiteral("Version  1.0"),
+    QStringLiteral("با استفاده از این نرم افزار میتوان بارکدها را برای مشتریان قابل دسترس نموده و از مشخصات و "
+                   "قیمت کالا مطلع شوند"),
+    QStringLiteral("OK"),
+};
+
+TEST_F(AboutBoxTest, OkClosesItAndItIsGoneAfterwards)
+{
+    for (int round = 0; round < 2; ++round) {
+        texts.clear();
+        OpenAndClose([](TAboutBox *box) { box->OKButton->Click(); });
+        EXPECT_EQ(texts, kTexts);
+        EXPECT_TRUE(rightToLeft);
+        EXPECT_EQ(AboutBoxes(), 0);
+    }
+}
+
+TEST_F(AboutBoxTest, EnterPressesOkAndEscapeDoesNothing)
+{
+    bool openAfterEscape = false;
+    OpenAndClose([&](TAboutBox *box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        openAfterEscape = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(AboutBoxes(), 0);
+}
+
+TEST_F(AboutBoxTest, TheCloseBoxEndsItTheSameWay)
+{
+    OpenAndClose([](TAboutBox *box) { box->close(); });
+    EXPECT_EQ(texts, kTexts);
+    EXPECT_EQ(AboutBoxes(), 0);
+    EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(AboutBoxTest, HasTheClientSizeOfItsDesign)
+{
+    TAboutBox box(nullptr);
+    EXPECT_EQ(box.ClientWidth(), 298);
+    EXPECT_EQ(box.ClientHeight(), 213);
+}
+
+} // namespace
