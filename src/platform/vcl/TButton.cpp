@@ -1,5 +1,6 @@
 #include "platform/vcl/TButton.h"
 
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TForm.h"
 
 #include <QPushButton>
@@ -11,7 +12,7 @@ TButton::TButton(TControl *AParent)
     SetInnerWidget(FButton);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
-    connect(FButton, &QPushButton::clicked, this, &TButton::Click);
+    connect(FButton, &QPushButton::clicked, this, [this] { CallGuarded([this] { Click(); }); });
 }
 
 void TButton::SetCaption(const QString &value)

@@ -25,6 +25,7 @@ public:
     TModalResult ModalResult() const { return FModalResult; }
 
     // As a person's click: sets the form's modal result, then runs OnClick.
+    // An exception of the handler passes to the caller.
     void Click();
 
     TNotifyEvent OnClick;

@@ -1,9 +1,11 @@
 #include "platform/vcl/TCustomEdit.h"
 
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TForm.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -35,7 +37,8 @@ TCustomEdit::TCustomEdit(TControl *AParent)
     SetInnerWidget(FEdit);
     SetTabStop(true);
     FEdit->installEventFilter(this);
-    connect(FEdit, &QLineEdit::textChanged, this, [this] { Change(); });
+    // Only what the person types arrives here: SetText fires the event itself.
+    connect(FEdit, &QLineEdit::textChanged, this, [this] { CallGuarded([this] { Change(); }); });
     SetBounds(0, 0, 121, 21);
     FitHeightToFont();
 }
@@ -47,8 +50,13 @@ QString TCustomEdit::Text() const
 
 void TCustomEdit::SetText(const QString &value)
 {
-    if (value != FEdit->text())
+    if (value == FEdit->text())
+        return;
+    {
+        const QSignalBlocker blocker(FEdit);
         FEdit->setText(value);
+    }
+    Change();
 }
 
 bool TCustomEdit::IsFocused() const
@@ -94,7 +102,9 @@ bool TCustomEdit::eventFilter(QObject *watched, QEvent *event)
     if (typed.isNull())
         return false;
     QChar key = typed;
-    OnKeyPress(this, key);
+    // A key whose handler failed is spent, as any key the handler swallows.
+    if (!CallGuarded([&] { OnKeyPress(this, key); }))
+        return true;
     // Enter and Escape have no meaning in a one-line box: they end here.
     if (key.isNull() || key == QChar(13) || key == QChar(27))
         return true;

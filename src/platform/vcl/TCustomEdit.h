@@ -8,7 +8,8 @@ class QLineEdit;
 // A one-line text box: the work shared by the plain and the rich edit.
 //
 // Setting a text equal to the present one is no change; a different text,
-// typed or set, fires the change event. Every character typed reaches
+// typed or set, fires the change event (for a text set by the program, before
+// SetText returns, and an exception of the handler passes to its caller). Every character typed reaches
 // OnKeyPress first, by reference: setting it to 0 swallows it, another
 // character replaces it. Enter reaches it as #13 (unless a form's button takes
 // Enter) and is then swallowed quietly.

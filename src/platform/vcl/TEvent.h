@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/vcl/Guard.h"
 #include "platform/vcl/VclTypes.h"
 
 #include <QChar>
@@ -8,10 +7,12 @@
 #include <functional>
 #include <utility>
 
-// An event of a form or control: at most one handler, which the platform calls
-// inside the application's guard. Assign any callable, or bind a member
-// function of the form:
+// An event of a form or control: at most one handler. Assign any callable, or
+// bind a member function of the form:
 //     Button1->OnClick.Bind(this, &TMyForm::Button1Click);
+// Firing calls the handler directly, so that an exception reaches the code
+// that caused the event (a Click or a SetText of the program's own); where
+// the event loop causes it, the control fires it inside CallGuarded.
 template <class... Args>
 class TEvent
 {
@@ -32,15 +33,14 @@ public:
 
     explicit operator bool() const { return bool(FHandler); }
 
-    // Runs the handler, if any, inside the guard. Returns false when it ended
-    // with an exception (which has then been shown).
-    bool operator()(Args... args) const
+    // Runs the handler, if any.
+    void operator()(Args... args) const
     {
         if (!FHandler)
-            return true;
+            return;
         // A copy, so that a handler may replace its own event safely.
         const Handler handler = FHandler;
-        return CallGuarded([&] { handler(std::forward<Args>(args)...); });
+        handler(std::forward<Args>(args)...);
     }
 
 private:

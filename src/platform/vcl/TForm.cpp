@@ -1,5 +1,6 @@
 #include "platform/vcl/TForm.h"
 
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TMainMenu.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -68,7 +70,9 @@ TForm::~TForm()
 
 void TForm::operator delete(TForm *form, std::destroying_delete_t)
 {
-    form->OnDestroy(form);
+    // Nothing may leave a delete: a failing OnDestroy is shown, and the form
+    // is freed all the same.
+    CallGuarded([form] { form->OnDestroy(form); });
     form->~TForm();
     ::operator delete(form);
 }
@@ -153,6 +157,9 @@ int TForm::ClientTop() const
 
 void TForm::Show()
 {
+    const bool wasVisible = isVisible();
+    if (!FShownBefore)
+        PlaceOnFirstShow();
     if (FWindowState == wsMaximized && FBorderStyle == bsNone)
         showFullScreen();
     else if (FWindowState == wsMaximized)
@@ -160,6 +167,9 @@ void TForm::Show()
     else
         QWidget::show();
     TControl::SetVisible(true);
+    // A window shown anew comes up in front; one already shown is brought there.
+    if (wasVisible)
+        raise();
     activateWindow();
 }
 
@@ -175,6 +185,13 @@ TModalResult TForm::ShowModal()
     Show();
     QEventLoop loop;
     FModalLoop = &loop;
+    // However the run ends, also by an exception of OnCloseQuery or OnClose,
+    // the form hides and the other windows take input again.
+    const auto end = qScopeGuard([this] {
+        FModalLoop = nullptr;
+        Hide();
+        setWindowModality(Qt::NonModal);
+    });
     for (;;) {
         loop.exec(QEventLoop::DialogExec);
         TCloseAction action = caHide;
@@ -182,9 +199,6 @@ TModalResult TForm::ShowModal()
             break;
         FModalResult = mrNone;
     }
-    FModalLoop = nullptr;
-    Hide();
-    setWindowModality(Qt::NonModal);
     return FModalResult;
 }
 
@@ -205,10 +219,7 @@ void TForm::Close()
 bool TForm::CloseQuery()
 {
     bool canClose = true;
-    // A handler that failed half-way keeps the form open: closing must never be
-    // the result of an error in the check that guards it.
-    if (!OnCloseQuery(this, canClose))
-        return false;
+    OnCloseQuery(this, canClose);
     return canClose;
 }
 
@@ -262,7 +273,7 @@ bool TForm::DialogKey(int key)
     }
     if (!target)
         return false;
-    target->Click();
+    CallGuarded([target] { target->Click(); });
     return true;
 }
 
@@ -271,7 +282,7 @@ void TForm::closeEvent(QCloseEvent *event)
     // The window system's close command takes the same road as Close; the
     // window hides itself if the road ends in a close.
     event->ignore();
-    Close();
+    CallGuarded([this] { Close(); });
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)
@@ -297,7 +308,6 @@ void TForm::showEvent(QShowEvent *event)
     if (FShownBefore)
         return;
     FShownBefore = true;
-    PlaceOnFirstShow();
     FocusFirstControl();
 }
 

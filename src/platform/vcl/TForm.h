@@ -53,7 +53,8 @@ public:
     void Show();
     void Hide();
     // Shows the form while the program's other windows take no input, and
-    // returns its modal result once it has closed.
+    // returns its modal result once it has closed. An exception of
+    // OnCloseQuery or OnClose ends the run and passes to the caller.
     TModalResult ShowModal();
     void Close();
 
@@ -62,7 +63,8 @@ public:
     TModalResult ModalResult() const { return FModalResult; }
 
     // Escape and Enter that no control used: presses the Cancel or the
-    // default button. Returns whether a button took the key.
+    // default button (inside the guard: keys come from the event loop).
+    // Returns whether a button took the key.
     bool DialogKey(int key);
 
     TCloseQueryEvent OnCloseQuery;

@@ -1,5 +1,7 @@
 #include "platform/vcl/TListBox.h"
 
+#include "platform/vcl/Guard.h"
+
 #include <QEvent>
 #include <QListWidget>
 
@@ -29,6 +31,6 @@ void TListBox::SetItemIndex(int value)
 bool TListBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FList->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        OnDblClick(this);
+        CallGuarded([this] { OnDblClick(this); });
     return TControl::eventFilter(watched, event);
 }

@@ -1,3 +1,4 @@
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TMenuItem.h"
 
 #include <QAction>
@@ -7,7 +8,7 @@ TMenuItem::TMenuItem(QObject *AOwner)
     : QObject(AOwner)
     , FAction(new QAction(this))
 {
-    connect(FAction, &QAction::triggered, this, [this] { OnClick(this); });
+    connect(FAction, &QAction::triggered, this, [this] { CallGuarded([this] { OnClick(this); }); });
 }
 
 TMenuItem::~TMenuItem()

@@ -1,3 +1,4 @@
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TRzBitBtn.h"
 
 #include <QPushButton>
@@ -10,7 +11,7 @@ TRzBitBtn::TRzBitBtn(TControl *AParent)
     SetTabStop(true);
     FButton->setIconSize(QSize(16, 16));
     SetBounds(0, 0, 75, 25);
-    connect(FButton, &QPushButton::clicked, this, [this] { OnClick(this); });
+    connect(FButton, &QPushButton::clicked, this, [this] { CallGuarded([this] { OnClick(this); }); });
 }
 
 void TRzBitBtn::SetCaption(const QString &value)

@@ -1,3 +1,4 @@
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/TRzToolButton.h"
 
 #include "platform/vcl/TImageList.h"
@@ -15,7 +16,7 @@ TRzToolButton::TRzToolButton(TControl *AParent)
     FButton->setAutoRaise(true);
     FButton->setFocusPolicy(Qt::NoFocus);
     FButton->setIconSize(QSize(16, 16));
-    connect(FButton, &QToolButton::clicked, this, [this] { OnClick(this); });
+    connect(FButton, &QToolButton::clicked, this, [this] { CallGuarded([this] { OnClick(this); }); });
 }
 
 void TRzToolButton::SetCaption(const QString &value)

@@ -1,9 +1,11 @@
 #include "platform/vcl/TTimer.h"
 
+#include "platform/vcl/Guard.h"
+
 TTimer::TTimer(QObject *AOwner)
     : QObject(AOwner)
 {
-    connect(&FTimer, &QTimer::timeout, this, [this] { OnTimer(this); });
+    connect(&FTimer, &QTimer::timeout, this, [this] { CallGuarded([this] { OnTimer(this); }); });
     UpdateTimer();
 }
 

@@ -98,13 +98,24 @@ TEST_F(FormClose, CloseActionNoneKeepsTheFormOpen)
     EXPECT_EQ(dialog.Events, (QStringList{"query", "close"}));
 }
 
-TEST_F(FormClose, FailingCloseQueryKeepsTheFormOpen)
+TEST_F(FormClose, FailingCloseQueryEndsTheRunAndPassesOn)
 {
+    // The exception reaches the code that called ShowModal; the form is hidden
+    // and the other windows take input again.
     RecordingDialog dialog(true);
     dialog.OnCloseQuery = [](TObject *, bool &) { throw Exception(QStringLiteral("broken")); };
-    Runner.Run(dialog, {[&] { dialog.Close(); }});
-    EXPECT_TRUE(Runner.Forced);
-    EXPECT_EQ(Messages, QStringList{"broken"});
+    EXPECT_THROW(Runner.Run(dialog, {[&] { dialog.Close(); }}), Exception);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(FormClose, FailingOnDestroyIsShownAndTheFormIsFreed)
+{
+    auto *form = new TForm(nullptr);
+    form->OnDestroy = [](TObject *) { throw Exception(QStringLiteral("destroy")); };
+    delete form;
+    EXPECT_EQ(Messages, QStringList{"destroy"});
 }
 
 TEST_F(FormClose, WindowSystemCloseTakesTheSameRoad)

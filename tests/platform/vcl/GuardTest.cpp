@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QTest>
 
 #include <stdexcept>
@@ -17,29 +18,52 @@ namespace {
 class Guard : public MessageRecorder
 {
 protected:
+    // A click as a person makes it, from the event loop.
+    void PersonClicks() { Button->findChild<QPushButton *>()->click(); }
+
     TForm Form{nullptr};
     TButton *Button = new TButton(&Form);
 };
 
 } // namespace
 
-TEST_F(Guard, ExceptionInHandlerIsShownAndTheCallerGoesOn)
+TEST_F(Guard, ExceptionInAHandlerOfTheLoopIsShown)
 {
-    int after = 0;
-    Button->OnClick = [](TObject *) { throw Exception(QStringLiteral("Cannot open file \"x\". Access denied")); };
-    Button->Click();
-    ++after;
-    EXPECT_EQ(Messages, QStringList{QStringLiteral("Cannot open file \"x\". Access denied")});
-    EXPECT_EQ(after, 1);
+    QStringList steps;
+    Button->OnClick = [&](TObject *) {
+        steps << QStringLiteral("before");
+        throw Exception(QStringLiteral("Cannot open file \"x\". Access denied"));
+    };
+    PersonClicks();
+    PersonClicks();
+    EXPECT_EQ(steps, (QStringList{"before", "before"}));
+    EXPECT_EQ(Messages, (QStringList{QStringLiteral("Cannot open file \"x\". Access denied"),
+                                     QStringLiteral("Cannot open file \"x\". Access denied")}));
 }
 
 TEST_F(Guard, OtherThrownValuesShowAnEmptyMessage)
 {
     Button->OnClick = [](TObject *) { throw 42; };
-    Button->Click();
+    PersonClicks();
     Button->OnClick = [](TObject *) { throw std::runtime_error("not one of ours"); };
-    Button->Click();
+    PersonClicks();
     EXPECT_EQ(Messages, (QStringList{QString(), QString()}));
+}
+
+TEST_F(Guard, ClickFromCodePassesTheExceptionToItsCaller)
+{
+    // As a handler's own call on the original platform: the rest of the
+    // calling handler does not run, and its guard shows the message once.
+    auto *outer = new TButton(&Form);
+    bool rest = false;
+    Button->OnClick = [](TObject *) { throw Exception(QStringLiteral("inner")); };
+    outer->OnClick = [&](TObject *) {
+        Button->Click();
+        rest = true;
+    };
+    outer->findChild<QPushButton *>()->click();
+    EXPECT_FALSE(rest);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("inner")});
 }
 
 TEST_F(Guard, EventLoopGoesOnAfterAFailingTick)

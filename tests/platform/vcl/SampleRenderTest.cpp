@@ -125,7 +125,57 @@ public:
     }
 };
 
+// A right-to-left dialog in the shape of an about box.
+class RightToLeftDialog : public TForm
+{
+public:
+    RightToLeftDialog()
+        : TForm(nullptr)
+    {
+        SetBorderStyle(bsDialog);
+        SetBiDiMode(bdRightToLeft);
+        SetCaption(QStringLiteral("درباره برنامه"));
+        SetClientWidth(298);
+        SetClientHeight(213);
+        SetFont(QStringLiteral("MS Sans Serif"), -11);
+        auto *panel = new TPanel(this);
+        panel->SetBounds(8, 8, 281, 161);
+        panel->SetBevelInner(bvRaised);
+        panel->SetBevelOuter(bvLowered);
+        auto *icon = new TImage(panel);
+        icon->SetBounds(8, 8, 33, 33);
+        icon->SetStretch(true);
+        icon->SetPicture(StockPictures::ProgramIcon());
+        auto *name = new TLabel(panel);
+        name->SetBounds(72, 21, 149, 13);
+        name->SetFont(QStringLiteral("Tahoma"), -11);
+        name->SetCaption(QStringLiteral("نمایشگر قیمت  حسابداری ژلو"));
+        auto *version = new TLabel(panel);
+        version->SetBounds(88, 40, 56, 13);
+        version->SetCaption(QStringLiteral("Version  1.0"));
+        auto *comments = new TLabel(panel);
+        comments->SetBounds(50, 99, 215, 39);
+        comments->SetWordWrap(true);
+        comments->SetFont(QStringLiteral("Tahoma"), -11);
+        comments->SetCaption(QStringLiteral("با استفاده از این نرم افزار میتوان بارکدها را برای مشتریان قابل دسترس نموده و از مشخصات و قیمت کالا مطلع شوند"));
+        auto *ok = new TButton(this);
+        ok->SetBounds(111, 180, 75, 25);
+        ok->SetCaption(QStringLiteral("OK"));
+        ok->SetDefault(true);
+    }
+};
+
 } // namespace
+
+TEST(SampleRender, RightToLeftDialog)
+{
+    RightToLeftDialog dialog;
+    dialog.show();
+    const QImage image = dialog.grab().toImage();
+    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("vcl-sample-dialog.png"))));
+    EXPECT_EQ(image.size(), QSize(298, 213));
+    dialog.hide();
+}
 
 TEST(SampleRender, EveryControlDrawsOnOneForm)
 {

@@ -89,12 +89,22 @@ TEST_F(TextEdit, EnterGoesToTheDefaultButtonBeforeKeyPress)
     EXPECT_TRUE(seen.isEmpty());
 }
 
-TEST_F(TextEdit, FailingKeyPressHandlerIsShownAndTheKeyStillTypes)
+TEST_F(TextEdit, FailingKeyPressHandlerIsShownAndTheKeyIsSpent)
 {
     Edit->OnKeyPress = [](TObject *, QChar &) { throw Exception(QStringLiteral("scan failed")); };
     QTest::keyClicks(Line(), QStringLiteral("7"));
     EXPECT_EQ(Messages, QStringList{QStringLiteral("scan failed")});
-    EXPECT_EQ(Edit->Text(), QStringLiteral("7"));
+    EXPECT_EQ(Edit->Text(), QString());
+}
+
+TEST_F(TextEdit, FailingChangeHandlerPassesToTheSettingCodeButIsShownWhenTyped)
+{
+    Edit->Properties.OnChange = [](TObject *) { throw Exception(QStringLiteral("rule failed")); };
+    EXPECT_THROW(Edit->SetText(QStringLiteral("/srv")), Exception);
+    EXPECT_EQ(Edit->Text(), QStringLiteral("/srv"));
+    EXPECT_TRUE(Messages.isEmpty());
+    QTest::keyClicks(Line(), QStringLiteral("x"));
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("rule failed")});
 }
 
 TEST_F(TextEdit, SelectAllSelectsTheWholeText)
