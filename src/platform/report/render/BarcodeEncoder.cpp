@@ -58,10 +58,14 @@ BarcodeSymbol BarcodeEncoder::Encode(const QString &barType, const QString &text
     if (type == u"bccodeupc_e0")
         return EncodeWithCheckLength(text, 8, BARCODE_UPCE, BARCODE_UPCE_CHK);
     const int option2 = calcCheckSum ? 1 : 0;
-    if (type == u"bccode39")
-        return ZintEncoder::Encode(BARCODE_CODE39, text, option2);
-    if (type == u"bccode39extended")
-        return ZintEncoder::Encode(BARCODE_EXCODE39, text, option2);
+    if (type == u"bccode39" || type == u"bccode39extended") {
+        // zint frames the text in the start and stop asterisks; the text
+        // under the bars is the text itself.
+        BarcodeSymbol symbol =
+            ZintEncoder::Encode(type == u"bccode39" ? BARCODE_CODE39 : BARCODE_EXCODE39, text, option2);
+        symbol.text = text;
+        return symbol;
+    }
     if (type == u"bccode93" || type == u"bccode93extended")
         return ZintEncoder::Encode(BARCODE_CODE93, text);
     if (type == u"bccode_2_5_interleaved")

@@ -133,7 +133,8 @@ TEST(BarcodeEncoder, ShopSymbologies)
         {"bcCodeEAN13", "4006381333932", 0, "4006381333932"},
         {"bcCodeEAN8", "96385074", 67, "96385074"},
         {"bcCodeUPC_A", "036000291452", 95, "036000291452"},
-        {"bcCode39", "ABC", -1, "*ABC*"},
+        {"bcCode39", "ABC", -1, "ABC"},
+        {"bcCode39", "abc", -1, "abc"},
         {"bcCodeUnheardOf", "1", 0, "1"},
     };
     for (const Case &c : cases) {
