@@ -73,11 +73,6 @@ void TfrxReport::AddDataSet(TfrxDataSet *dataset)
         datasets_.push_back(dataset);
 }
 
-void TfrxReport::RemoveDataSet(TfrxDataSet *dataset)
-{
-    datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), dataset), datasets_.end());
-}
-
 void TfrxReport::ShowReport(bool clearLastReport)
 {
     if (preparing_)

@@ -61,7 +61,6 @@ public:
     // A dataset that templates reach under its UserName (as "K"). The report
     // does not own it; a dataset registered twice is kept once.
     void AddDataSet(TfrxDataSet *dataset);
-    void RemoveDataSet(TfrxDataSet *dataset);
     const std::vector<TfrxDataSet *> &DataSets() const { return datasets_; }
 
     // Asks for a new preparation kPrepareDelayMs after the calling handler
