@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libzint-dev
   fonts-noto-ui-core fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 
 missing=()
