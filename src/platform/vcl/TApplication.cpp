@@ -20,10 +20,19 @@ TApplication::TApplication()
 {
 }
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    // This runs as the process ends, also through exit() from inside a
+    // handler, when Qt is already being torn down: forms still owned then are
+    // left to the operating system.
+    ReleaseComponents();
+}
 
 void TApplication::Initialize()
 {
+    // Only the main form's closing ends Run, not the closing of whichever
+    // window happens to be the last one shown.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::SetMessageHandler([this](const QString &text) {
         QMessageBox::critical(QApplication::activeWindow(), QFileInfo(ExeName()).completeBaseName(), text);
     });

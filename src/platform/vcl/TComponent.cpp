@@ -16,6 +16,13 @@ TComponent::~TComponent()
         std::erase(FOwner->FComponents, this);
 }
 
+void TComponent::ReleaseComponents()
+{
+    for (TComponent *component : FComponents)
+        component->FOwner = nullptr;
+    FComponents.clear();
+}
+
 void TComponent::DestroyComponents()
 {
     while (!FComponents.empty()) {

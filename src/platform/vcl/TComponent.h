@@ -18,6 +18,8 @@ public:
 protected:
     // Frees the owned components, the last one first.
     void DestroyComponents();
+    // Lets go of the owned components without freeing them.
+    void ReleaseComponents();
 
 private:
     // Frees this component the way its class wants to be freed.

@@ -7,7 +7,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QScopeGuard>
@@ -182,6 +183,12 @@ TModalResult TForm::ShowModal()
 {
     FModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
+    // The window that was in use stays behind the modal one.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != this) {
+        create();
+        windowHandle()->setTransientParent(active->windowHandle());
+    }
     Show();
     QEventLoop loop;
     FModalLoop = &loop;
@@ -317,7 +324,7 @@ void TForm::PlaceOnFirstShow()
         setFixedSize(size());
     if (FWindowState == wsMaximized || (FPosition != poScreenCenter && FPosition != poDesktopCenter))
         return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen *screen = QApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
