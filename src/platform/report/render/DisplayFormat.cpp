@@ -144,6 +144,23 @@ QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &va
     return value.toString(qt);
 }
 
+bool DisplayFormat::Hides(const QVariant &value) const
+{
+    if (!hideZeros || value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble() == 0;
+    default:
+        return false;
+    }
+}
+
 QString DisplayFormat::Apply(const QVariant &value, const QLocale &locale) const
 {
     if (!value.isValid() || value.isNull())

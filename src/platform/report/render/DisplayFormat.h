@@ -16,8 +16,13 @@ struct DisplayFormat
     QString formatStr;
     // Replaces the locale's decimal separator when set.
     QChar decimalSeparator;
+    // A number that is zero shows as an empty text.
+    bool hideZeros = false;
 
     static Kind KindFromName(const QString &name);
+
+    // Whether hideZeros empties this value's text.
+    bool Hides(const QVariant &value) const;
 
     // The value's text by this format; empty for a null value. A value that
     // the kind cannot take (a text under a numeric format, for instance) is

@@ -116,7 +116,8 @@ QString ExpressionEvaluator::Expand(const QString &text, const DisplayFormat &fo
             used.formatStr = m.captured(3);
         }
         if (const auto result = Evaluate(expression)) {
-            out += used.kind == DisplayFormat::Kind::Text ? result->text : used.Apply(result->value, locale_);
+            if (!used.Hides(result->value))
+                out += used.kind == DisplayFormat::Kind::Text ? result->text : used.Apply(result->value, locale_);
         } else {
             const QString written = text.mid(open, close - open + 1);
             out += written;

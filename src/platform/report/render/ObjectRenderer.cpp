@@ -101,7 +101,8 @@ void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, c
                                 PreparedPage &page)
 {
     const DisplayFormat format{static_cast<DisplayFormat::Kind>(memo.DisplayKind), memo.FormatStr,
-                               memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front()};
+                               memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front(),
+                               memo.HideZeros};
     QString text = memo.AllowExpressions ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (memo.AllowHTMLTags) {

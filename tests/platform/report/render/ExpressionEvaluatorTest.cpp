@@ -44,6 +44,13 @@ TEST_F(ExpressionEvaluatorTest, FieldsInEveryWrittenForm)
     EXPECT_TRUE(unresolved.isEmpty());
 }
 
+TEST_F(ExpressionEvaluatorTest, HiddenZerosShowEmpty)
+{
+    const DisplayFormat price{DisplayFormat::Kind::Numeric, "%2.0n", QChar(), true};
+    EXPECT_EQ(Expand("[0]|[0.0]|[1]|['0']", price), "|| 1|0");
+    EXPECT_EQ(Expand("[0]", {DisplayFormat::Kind::Text, {}, QChar(), true}), "");
+}
+
 TEST_F(ExpressionEvaluatorTest, WhatCannotBeEvaluatedStaysAsWritten)
 {
     const QString text = R"(Total: [SUM(<K."f_f1">,MasterData1)] [Other."x"] [K."missing"] [unclosed)";
