@@ -12,6 +12,10 @@ namespace report::render {
 
 namespace {
 
+// A damaged template (a data band asking for a billion rows) must not take
+// the program down; no real price or list report comes near this.
+constexpr size_t kMaxPages = 1000;
+
 const Band *FirstOf(const std::vector<Band *> &bands, BandKind kind)
 {
     for (const Band *band : bands) {
@@ -167,10 +171,10 @@ int ReportPreparer::PrintMaster(const Band &master, const Band *header, const Ba
         PrintBand(master);
     };
     if (dataset) {
-        for (dataset->First(); !dataset->Eof(); dataset->Next())
+        for (dataset->First(); !dataset->Eof() && pages_.size() < kMaxPages; dataset->Next())
             printRecord();
     } else {
-        for (int row = 0; row < master.RowCount; ++row)
+        for (int row = 0; row < master.RowCount && pages_.size() < kMaxPages; ++row)
             printRecord();
     }
     if (printed > 0 && footer)

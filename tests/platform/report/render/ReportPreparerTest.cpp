@@ -113,6 +113,9 @@ TEST(ReportPreparer, DataBandWithoutDatasetPrintsRowCountTimes)
     const auto model = Template(Band("MasterData", "MD", 0, 20, R"(RowCount="3")")
                                 + Band("MasterData", "Unknown", 50, 20, R"(DataSetName="Nowhere")"));
     EXPECT_EQ(Layout(ReportPreparer(*model, {}).Prepare()).size(), 3u);
+
+    const auto endless = Template(Band("MasterData", "MD", 0, 100, R"(RowCount="2000000000")"));
+    EXPECT_EQ(ReportPreparer(*endless, {}).Prepare().pages.size(), 1000u);
 }
 
 TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
