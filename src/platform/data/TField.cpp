@@ -28,9 +28,10 @@ QVariant TField::AsVariant() const
 
 void TField::SetAsVariant(const QVariant &value)
 {
-    if (!m_dataSet || m_dataSet->State() != TDataSetState::dsInsert)
-        throw EDatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode")
-                                 .arg(m_dataSet ? m_dataSet->objectName() : objectName()));
+    if (!m_dataSet)
+        throw EDatabaseError(QStringLiteral("Field '%1' has no dataset").arg(m_fieldName));
+    if (m_dataSet->State() != TDataSetState::dsInsert)
+        m_dataSet->Fail(QStringLiteral("Dataset not in edit or insert mode"));
     m_dataSet->SetFieldValue(m_fieldNo, value.isNull() ? QVariant() : Convert(value));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/EDatabaseError.h"
 #include "platform/data/TCurrencyField.h"
+#include "platform/data/TIntegerField.h"
 #include "platform/data/TMemoField.h"
 #include "platform/data/TNumericField.h"
 #include "platform/data/TWideStringField.h"
@@ -101,6 +102,19 @@ TEST_F(TABSTableTest, RefusedOperationsNameTheReasonAndChangeNothing)
     t.SetActive(true);
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName(QStringLiteral("nam_k"))->AsVariant(), QVariant(QStringLiteral("Tea")));
+}
+
+TEST_F(TABSTableTest, UnnamedTableAndLoneFieldGiveWholeSentences)
+{
+    TABSTable table;
+    SetUpPriceTable(table);
+    table.CreateTable();
+    table.SetActive(true);
+    EXPECT_EQ(ErrorOf([&] { table.FieldByName(QStringLiteral("nam_k"))->SetAsVariant(QStringLiteral("Tea")); }),
+              u"Dataset not in edit or insert mode");
+    TIntegerField lone;
+    lone.SetFieldName(QStringLiteral("cod_k"));
+    EXPECT_EQ(ErrorOf([&] { lone.SetAsVariant(1); }), u"Field 'cod_k' has no dataset");
 }
 
 TEST_F(TABSTableTest, ClosedOrMissingTableRefusesWork)
