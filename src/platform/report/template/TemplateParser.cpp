@@ -226,6 +226,10 @@ private:
         attribute.Value = templatetext::DecodeAttribute(attribute.Raw, &unresolved);
         for (const QString &entity : unresolved)
             Fail(QStringLiteral("the entity \"%1\" is not defined in a report template and is kept as written.").arg(entity));
+        // The writer puts every value in double quotes, so double quotes inside
+        // a value that was in single quotes become references.
+        if (quote == '\'')
+            attribute.Raw.replace('"', "&#34;");
         m_at = end + 1;
         node.Attributes.push_back(std::move(attribute));
         return true;

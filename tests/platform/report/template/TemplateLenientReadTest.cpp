@@ -117,6 +117,22 @@ TEST(TemplateLenientRead, AttributeBytesThatAreNotUtf8)
     EXPECT_EQ(TemplateWriter::Write(report), file) << "the bytes go back as they were";
 }
 
+TEST(TemplateLenientRead, SingleQuotedValuesAreWrittenInDoubleQuotes)
+{
+    Report report;
+    const MemoView *memo = ReadMemo("Text='say \"hi\" &#38; go' Left='1,5'", report);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Text, u"say \"hi\" & go");
+    EXPECT_EQ(memo->Left, 1.5);
+    const QByteArray written = TemplateWriter::Write(report);
+    EXPECT_EQ(written, ReportAround("<TfrxMemoView Name=\"M\" Text=\"say &#34;hi&#34; &#38; go\" Left=\"1,5\"/>"));
+    Report again;
+    EXPECT_TRUE(TemplateReader::Read(written, again).isEmpty());
+    const auto *memoAgain = dynamic_cast<MemoView *>(again.FindComponent(QStringLiteral("M")));
+    ASSERT_NE(memoAgain, nullptr);
+    EXPECT_EQ(memoAgain->Text, memo->Text);
+}
+
 TEST(TemplateLenientRead, TextAfterTheRootElement)
 {
     const QByteArray file = ReportAround("") + "[Form4.TfrxObjectInspector]\r\nDock4=1\r\n";
