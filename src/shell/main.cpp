@@ -1,7 +1,10 @@
-#include <cstdio>
+#include "shell/ProgramEntry.h"
 
-int main()
+#include <QApplication>
+
+// The program takes no arguments of its own; Qt reads its platform options.
+int main(int argc, char **argv)
 {
-    std::puts("The price checker has no window yet.");
-    return 0;
+    QApplication application(argc, argv);
+    return RunPriceChecker();
 }

@@ -5,6 +5,7 @@
 #include "shell/ABOUT.h"
 #include "shell/Main_Unit_sp.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <memory>
@@ -36,7 +37,7 @@ protected:
             rightToLeft = box->BiDiMode() == bdRightToLeft;
             closeBox(box);
         });
-        Form->N4->OnClick(Form->N4);
+        Form->N4->Action()->trigger();
     }
 
     static int AboutBoxes()

@@ -8,7 +8,9 @@
 #include "ShellFixture.h"
 #include "shell/Main_Unit_sp.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -201,7 +203,7 @@ protected:
         };
     }
 
-    void Click() { Form->RzBitBtn1->OnClick(Form->RzBitBtn1); }
+    void Click() { Form->RzBitBtn1->findChild<QPushButton *>()->click(); }
 
     std::optional<QString> StoredText(const char *box) const
     {
@@ -291,7 +293,8 @@ protected:
         };
     }
 
-    void Press(TRzBitBtn *button) { button->OnClick(button); }
+    // As a person's click, through the application's guard.
+    void Press(TRzBitBtn *button) { button->findChild<QPushButton *>()->click(); }
 
     int opened = 0;
     int modeSeen = 0;
@@ -370,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Displays, ExitClosesTheWindowAndWritesNothing)
 {
-    Form->N2->OnClick(Form->N2);
+    Form->N2->Action()->trigger();
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("knl.dat")});
