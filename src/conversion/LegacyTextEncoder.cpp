@@ -7,9 +7,10 @@
 
 namespace {
 
-bool IsAsciiText(char16_t unit)
+// Printable ASCII and the space stay as they are; they are low bytes.
+bool IsAsciiByte(char byte)
 {
-    return unit > 0x20 && unit < 0x7F;
+    return byte >= 0x20 && byte < 0x7F;
 }
 
 } // namespace
@@ -31,42 +32,44 @@ unsigned char LegacyTextEncoder::PersianByte(char16_t unit) const
     return unit >= 0x600 && unit < 0x700 ? m_persian[unit - 0x600] : 0;
 }
 
-// The conversion reverses the stored bytes but keeps each run of ASCII bytes
-// (with the spaces inside it) in stored order. So the reading-order text is
-// cut into Persian letters, spaces and ASCII runs from one non-space to the
-// last non-space before the next Persian letter; the pieces are stored in
-// reverse order, each run as it reads. Text without a Persian letter is
-// stored as it reads.
+// Each character becomes one byte in reading order. The conversion reverses
+// the stored bytes but keeps each run of ASCII bytes (with the spaces inside
+// it) in stored order. So text with a Persian letter is cut into Persian
+// letters, spaces and ASCII runs from one non-space to the last non-space
+// before the next Persian letter; the groups are stored in reverse order,
+// each run as it reads. Text without a Persian letter is stored as it reads.
 QByteArray LegacyTextEncoder::Encode(QStringView text) const
 {
-    const bool visual = std::any_of(text.begin(), text.end(), [this](QChar c) { return PersianByte(c.unicode()) != 0; });
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bool visual = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const unsigned char persian = PersianByte(unit);
+        visual = visual || persian != 0;
+        bytes[i] = persian != 0 ? static_cast<char>(persian) : unit >= 0x20 && unit < 0x7F ? char(unit) : '?';
+    }
+    if (!visual)
+        return bytes;
 
     QByteArray stored;
-    stored.reserve(text.size());
+    stored.reserve(bytes.size());
     qsizetype i = 0;
-    while (i < text.size()) {
-        const char16_t unit = text[i].unicode();
+    while (i < bytes.size()) {
         qsizetype end = i + 1;
-        QByteArray piece;
-        if (IsAsciiText(unit)) {
-            for (qsizetype j = end; j < text.size() && (IsAsciiText(text[j].unicode()) || text[j] == u' '); ++j) {
-                if (text[j] != u' ')
+        QByteArray group;
+        if (bytes[i] != ' ' && IsAsciiByte(bytes[i])) {
+            for (qsizetype j = end; j < bytes.size() && IsAsciiByte(bytes[j]); ++j) {
+                if (bytes[j] != ' ')
                     end = j + 1;
             }
-            piece = text.mid(i, end - i).toLatin1();
-            if (visual) {
-                // The visual path shows 0x28 as ")" and 0x29 as "(".
-                for (char &byte : piece)
-                    byte = byte == '(' ? ')' : byte == ')' ? '(' : byte;
-            }
-        } else if (unit == u' ') {
-            piece = " ";
-        } else if (const unsigned char byte = PersianByte(unit)) {
-            piece = QByteArray(1, static_cast<char>(byte));
+            group = bytes.mid(i, end - i);
+            // The visual path shows 0x28 as ")" and 0x29 as "(".
+            for (char &byte : group)
+                byte = byte == '(' ? ')' : byte == ')' ? '(' : byte;
         } else {
-            piece = "?";
+            group = bytes.mid(i, 1);
         }
-        stored.prepend(piece);
+        stored.prepend(group);
         i = end;
     }
     return stored;

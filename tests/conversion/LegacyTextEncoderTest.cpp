@@ -35,4 +35,26 @@ TEST(LegacyTextEncoder, ConversionGivesTheTextBack)
     }
 }
 
+// A character that the legacy code page lacks becomes "?" in its own place,
+// in plain text and next to Latin text inside Persian text alike.
+TEST(LegacyTextEncoder, UnknownCharactersStayInPlace)
+{
+    const LegacyTextEncoder encoder;
+    const TLegacyConv conv;
+    const struct {
+        const char16_t *text;
+        const char16_t *converted;
+    } cases[] = {
+        {u"caf\u00E9 1", u"caf? 1"},
+        {u"\u00E9 ab", u"? ab"},
+        {u"\u0628 x\u00E9y 2", u"\u0628 x?y 2"},
+        {u"\u00E9\u0628", u"?\u0628"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray stored = encoder.Encode(c.text);
+        EXPECT_EQ(conv.ConvertLegacyText(stored.constData(), int(stored.size())), QString::fromUtf16(c.converted))
+            << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 } // namespace
