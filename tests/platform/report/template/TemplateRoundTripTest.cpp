@@ -32,11 +32,6 @@ QStringList Samples()
     return QDir(testsupport::TemplateFixturesDir()).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
 }
 
-bool IsInheritedSample(const QString &name)
-{
-    return name.contains(QStringLiteral("inherited"));
-}
-
 TEST(TemplateRoundTrip, EverySampleLoadsAndSavesUnchanged)
 {
     const QStringList samples = Samples();
@@ -44,13 +39,13 @@ TEST(TemplateRoundTrip, EverySampleLoadsAndSavesUnchanged)
     QTemporaryDir out;
     for (const QString &name : samples) {
         SCOPED_TRACE(name.toStdString());
-        if (IsInheritedSample(name))
-            continue;
         const QString path = testsupport::TemplateFixturesDir() + u'/' + name;
         report::Report report;
         QStringList errors;
         ASSERT_TRUE(report::LoadFromFile(report, path, false, errors));
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        // The inherited samples come without their parents (see below), and
+        // still go back as they were.
+        EXPECT_EQ(errors.isEmpty(), !name.contains(QStringLiteral("inherited"))) << errors.join(u'\n').toStdString();
 
         const QByteArray original = ReadAll(path);
         EXPECT_EQ(report::TemplateWriter::Write(report), original);
