@@ -15,6 +15,11 @@ struct ConversionCase {
     const char16_t *expected;
 };
 
+void PrintTo(const ConversionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 std::string Spaces(int count)
 {
     return std::string(count, ' ');
@@ -50,11 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"word_break_space", "\x96\xFC", 2, u"\u06CC \u0628"},
         ConversionCase{"word_break_before_space", "\x96\x20\xFC", 3, u"\u06CC \u0628"},
         ConversionCase{"word_break_at_end", "\xFC", 1, u"\u06CC"},
+        ConversionCase{"word_break_before_digit", "\x81\xFC", 2, u"\u06CC1"},
+        ConversionCase{"word_break_before_high_symbol", "\x8B\xFC", 2, u"\u06CC /"},
+        ConversionCase{"first_word_break_member", "\x96\x9B", 2, u"\u062C \u0628"},
+        ConversionCase{"not_a_word_break_member", "\x96\x9A", 2, u"\u062C\u0628"},
         ConversionCase{"lam_alef", "\xEE", 1, u"\u0644\u0627"},
+        ConversionCase{"lam_alef_before_letter", "\x96\xEE", 2, u"\u0644\u0627\u0628"},
         ConversionCase{"lam_EF", "\xEF", 1, u"\u0644"},
         ConversionCase{"lam_F0", "\xF0", 1, u"\u0644"},
         ConversionCase{"0x14_is_0xFF", "\x14", 1, u"\u0686"},
         ConversionCase{"0x14_breaks_words", "\x96\x14", 2, u"\u0686 \u0628"},
+        ConversionCase{"visual_0x8C_from_table", "\x8C\x96", 2, u"\u0628\u061F"},
+        ConversionCase{"high_space_splits_latin_run", "\x41\x8E\x42", 3, u"B A"},
         ConversionCase{"parentheses_exchanged", "\x28\x96\x29", 3, u"(\u0628)"},
         ConversionCase{"low_control_bytes_stored_order", "\x41\x03\x28\x42\x29", 5, u"A\u011E)B("},
         ConversionCase{"visual_trailing_spaces", "\x96\x20\x20", 3, u"\u0628"},
@@ -62,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Spaces between digits and the Persian word after them in reading
         // order stay between them.
         ConversionCase{"spaces_after_run_stay_in_place", "\x97\x96\x20\x20\x81\x82", 6, u"12  \u0628\u067E"},
+        ConversionCase{"spaces_after_run_between_words", "\x96\x20\x81\x82\x20\xFC", 6, u"\u06CC 12 \u0628"},
         ConversionCase{"spaces_inside_run_kept", "\x41\x20\x20\x42\x20\x96", 6, u"\u0628 A  B"}),
     [](const testing::TestParamInfo<ConversionCase> &info) { return std::string(info.param.name); });
 
