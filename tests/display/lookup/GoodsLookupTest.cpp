@@ -62,6 +62,7 @@ const QList<GoodsRow> kGoods = {
     {15, {"M15"}},                  // 7
     {-5, {"M5"}},                   // 8
     {123456789, {"M9"}},            // 9
+    {16, {"1234567890123456789?", "123456789012345678?"}}, // 10
 };
 
 const QList<PriceRow> kPrices = {
@@ -71,7 +72,7 @@ const QList<PriceRow> kPrices = {
 TEST(GoodsLookup, FindsByBarcodeThenCodeThenSerial)
 {
     const LoadedGoods goods(kGoods, kPrices);
-    ASSERT_EQ(goods.count, 10);
+    ASSERT_EQ(goods.count, 11);
     const struct {
         const char *text;
         qint32 code;
@@ -87,11 +88,14 @@ TEST(GoodsLookup, FindsByBarcodeThenCodeThenSerial)
         {"$2B", 14, 6},                   // the barcode pass wins over goods 5's code
         {"42", 42, 2},                    {"$2A", 42, 2}, {"0x2A", 42, 2}, {"+42", 42, 2}, {"00042", 42, 2},
         {"-5", -5, 8},
+        {"00000042", 42, 2},              // 8 bytes still read as a code
+        {"000000042", 0, 0},              // 9 bytes do not
         {"42 ", 0, 0},                    {"4 2", 0, 0},
         {"123456789", 0, 0},              // 9 bytes never match a code
         {"S10", 10, 0},                   {"SER42", 42, 2},
         {"1234567890123", 15, 7},         // 13 bytes: the last twelve match the serial
         {"9234567890123", 15, 7},
+        {"99234567890123", 0, 0},         // 14 bytes never match a serial
         {"ZERO", 0, 0},                   // goods with code 0 are never found
         {"", 10, 0},                      // 20 spaces: goods 0's free slot
         {"nothing", 0, 0},
@@ -101,6 +105,16 @@ TEST(GoodsLookup, FindsByBarcodeThenCodeThenSerial)
         EXPECT_EQ(code, c.code) << '"' << c.text << '"';
         EXPECT_EQ(index, c.index) << '"' << c.text << '"';
     }
+}
+
+// The length limit counts UTF-16 units; the key holds one byte for each
+// character, "?" for one that the code page lacks.
+TEST(GoodsLookup, LimitCountsUnitsKeyCountsCharacters)
+{
+    const LoadedGoods goods(kGoods, kPrices);
+    EXPECT_EQ(goods.Find("1234567890123456789?"), std::make_pair(16, 10));
+    EXPECT_EQ(goods.Find(QString::fromUtf16(u"123456789012345678\U0001F600")), std::make_pair(16, 10));
+    EXPECT_EQ(goods.Find(QString::fromUtf16(u"1234567890123456789\U0001F600")), std::make_pair(0, 0));
 }
 
 TEST(GoodsLookup, EmptyTextFallsBackToABlankSerial)
