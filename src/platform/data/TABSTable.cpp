@@ -167,6 +167,11 @@ void TABSTable::AddField(TField *field)
     CheckInactive();
     if (FindField(field->FieldName()))
         Fail(QStringLiteral("Duplicate field name '%1'").arg(field->FieldName()));
+    // A field moves: its old table must not keep a pointer that outlives it.
+    if (TABSTable *previous = field->m_dataSet) {
+        previous->CheckInactive();
+        previous->m_fields.removeOne(field);
+    }
     field->setParent(this);
     field->m_dataSet = this;
     m_fields.append(field);

@@ -65,7 +65,7 @@ public:
     TField *FindField(const QString &fieldName) const;
     // Raises EDatabaseError "<component>: Field '<name>' not found" instead.
     TField *FieldByName(const QString &fieldName) const;
-    // Takes ownership; only while closed.
+    // Takes ownership, from another table too; only while both are closed.
     void AddField(TField *field);
 
 private:

@@ -274,4 +274,19 @@ TEST_F(TABSTableTest, FieldDeletedOnItsOwnLeavesTheTable)
     EXPECT_TRUE(table->Eof());
 }
 
+TEST_F(TABSTableTest, FieldMovedToAnotherTableLeavesTheFirst)
+{
+    const auto first = MakeWindowTable();
+    TField *name = first->FindField(QStringLiteral("nam_k"));
+    auto second = std::make_unique<TABSTable>();
+    second->AddField(name);
+    EXPECT_EQ(first->FindField(QStringLiteral("nam_k")), nullptr);
+    EXPECT_EQ(first->Fields().size(), 54);
+    EXPECT_EQ(name->DataSet(), second.get());
+    second.reset(); // frees the field; the first table must hold no pointer to it
+    EXPECT_EQ(first->Fields().size(), 54);
+    for (const TField *field : first->Fields())
+        EXPECT_NE(field->FieldName(), u"nam_k");
+}
+
 } // namespace
