@@ -13,14 +13,6 @@ void Component::VisitProperties(PropertyVisitor &visitor)
     visitor.Text("Name", Name, QString());
 }
 
-Component *Component::FindChild(const QString &name) const
-{
-    for (const auto &object : Objects)
-        if (object->Name == name)
-            return object.get();
-    return nullptr;
-}
-
 Component *Component::FindComponent(const QString &name) const
 {
     for (const auto &object : Objects) {

@@ -36,8 +36,6 @@ public:
     // Lists the typed properties; subclasses add theirs after the base ones.
     virtual void VisitProperties(PropertyVisitor &visitor);
 
-    // The first component of this name among the children, or null.
-    Component *FindChild(const QString &name) const;
     // The first component of this name among all components below this one.
     Component *FindComponent(const QString &name) const;
 
