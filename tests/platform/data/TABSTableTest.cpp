@@ -38,6 +38,7 @@ TEST_F(TABSTableTest, FieldComponentsFollowTheDefinitions)
         EXPECT_EQ(field->FieldName(), defs[i].Name);
         EXPECT_EQ(field->DataType(), defs[i].DataType);
         EXPECT_EQ(field->Size(), defs[i].Size);
+        EXPECT_EQ(field->DisplayLabel(), defs[i].DisplayLabel.isEmpty() ? defs[i].Name : defs[i].DisplayLabel);
         if (auto numeric = dynamic_cast<const TNumericField *>(field); numeric) {
             EXPECT_EQ(numeric->DisplayFormat(), defs[i].DisplayFormat);
         }
