@@ -53,6 +53,7 @@ protected:
         EXPECT_EQ(font.PixelHeight(), pixels);
         EXPECT_EQ(font.Color, color);
         EXPECT_EQ(font.Style, 0);
+        EXPECT_EQ(font.Charset, 1) << "the default character set";
     }
 
     Report m_report;
@@ -117,6 +118,7 @@ TEST_F(BuiltInTemplateTest, Bands)
     for (const Band *band : bands) {
         EXPECT_NEAR(UnitsToMm(band->Width), 190, kMmTolerance);
         EXPECT_EQ(band->FillColor, clNone);
+        EXPECT_EQ(band->Source.Value(QStringLiteral("FillType")), u"ftBrush");
         EXPECT_EQ(band->Frame.Typ, 0);
     }
 }
@@ -125,8 +127,10 @@ TEST_F(BuiltInTemplateTest, ObjectsInDrawingOrder)
 {
     const Band &data = *m_page->Bands()[1];
     QStringList names;
-    for (const auto &object : data.Objects)
+    for (const auto &object : data.Objects) {
         names << object->Name;
+        EXPECT_EQ(object->Source.Value(QStringLiteral("AllowVectorExport")), u"True") << object->Name.toStdString();
+    }
     EXPECT_EQ(names, (QStringList{"Gradient1", "Memo3", "Memo1", "Memo5", "BarCode1"}));
 }
 
@@ -167,6 +171,7 @@ TEST_F(BuiltInTemplateTest, Memos)
         EXPECT_EQ(memo->Text, QString::fromUtf8(expected.text));
         EXPECT_EQ(memo->DataField, QLatin1StringView(expected.field));
         EXPECT_EQ(memo->DataSetName, QLatin1StringView(*expected.field ? "K" : ""));
+        EXPECT_EQ(memo->DataSet, QLatin1StringView(*expected.field ? "frxDBDataset1" : ""));
         ExpectFont(memo->Font, "Tahoma", expected.fontPixels, expected.fontColor);
         EXPECT_FALSE(memo->ParentFont);
         EXPECT_EQ(memo->FillColor, expected.fill);
