@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 // Each test starts, like a new run of the program, with an empty database,
 // and makes price table components as the display window does.
@@ -35,15 +36,22 @@ protected:
         return table;
     }
 
+    using FieldValues = QList<std::pair<QString, QVariant>>;
+
     // One scan: close, empty, open, append, assign, post.
-    static void Fill(TABSTable &table, const QString &name, uint price1)
+    static void Fill(TABSTable &table, const FieldValues &values)
     {
         table.SetActive(false);
         table.EmptyTable();
         table.SetActive(true);
         table.Append();
-        table.FieldByName(QStringLiteral("nam_k"))->SetAsVariant(name);
-        table.FieldByName(QStringLiteral("f_f1"))->SetAsVariant(QVariant::fromValue(price1));
+        for (const auto &[name, value] : values)
+            table.FieldByName(name)->SetAsVariant(value);
         table.Post();
+    }
+
+    static void Fill(TABSTable &table, const QString &name, uint price1)
+    {
+        Fill(table, {{QStringLiteral("nam_k"), name}, {QStringLiteral("f_f1"), QVariant::fromValue(price1)}});
     }
 };

@@ -150,7 +150,7 @@ TEST_F(TABSTableTest, ScanRecordHoldsTheEightValuesAndNullsElsewhere)
 {
     const auto table = OpenWindowTable();
     const QString longName(60, QChar(0x0627)); // wider than the field's 50
-    const QList<std::pair<QString, QVariant>> assigned = {
+    const FieldValues assigned = {
         {QStringLiteral("nam_k"), longName},
         {QStringLiteral("f_f1"), QVariant::fromValue(4294967295u)},
         {QStringLiteral("f_f2"), QVariant::fromValue(0u)},
@@ -160,15 +160,8 @@ TEST_F(TABSTableTest, ScanRecordHoldsTheEightValuesAndNullsElsewhere)
         {QStringLiteral("size_k"), QStringLiteral("XL")},
         {QStringLiteral("Serial_Cod_b"), QStringLiteral("6260100012345")},
     };
-    for (int scan = 0; scan < 2; ++scan) {
-        table->SetActive(false);
-        table->EmptyTable();
-        table->SetActive(true);
-        table->Append();
-        for (const auto &[name, value] : assigned)
-            table->FieldByName(name)->SetAsVariant(value);
-        table->Post();
-    }
+    for (int scan = 0; scan < 2; ++scan)
+        Fill(*table, assigned);
     EXPECT_EQ(table->State(), TDataSetState::dsBrowse);
 
     const auto stored = TMemoryDatabase::Instance().FindTable(QStringLiteral("K_Pri_m"));
