@@ -220,12 +220,11 @@ QString FormatFloat(const QString &format, double value, const TFormatSettings &
     Section section = ParseSection(sections[ownNegative ? 1 : 0]);
     const Digits digits = RoundedDigits(std::fabs(value), section.fractionDigits);
     if (digits.IsZero()) {
-        if (sections.size() > 2 && !sections[2].isEmpty()) {
-            section = ParseSection(sections[2]);
-            return Render(section, RoundedDigits(0, section.fractionDigits), settings);
-        }
-        // A value that rounds to zero shows no sign.
-        return Render(section, digits, settings);
+        // A value that rounds to zero shows no sign, not even the negative
+        // section's own brackets.
+        const bool ownZero = sections.size() > 2 && !sections[2].isEmpty();
+        section = ParseSection(sections[ownZero ? 2 : 0]);
+        return Render(section, RoundedDigits(0, section.fractionDigits), settings);
     }
     const QString text = Render(section, digits, settings);
     return negative && !ownNegative ? u'-' + text : text;
