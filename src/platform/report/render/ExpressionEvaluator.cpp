@@ -55,9 +55,23 @@ TfrxDataSet *ExpressionEvaluator::FindDataSet(const QString &name) const
     return nullptr;
 }
 
-std::optional<ExpressionEvaluator::Result> ExpressionEvaluator::Evaluate(const QString &raw) const
+void ExpressionEvaluator::SetVariable(const QString &name, const QString &expression)
 {
+    variables_.insert(name.toLower(), expression);
+}
+
+std::optional<ExpressionEvaluator::Result> ExpressionEvaluator::Evaluate(const QString &expression) const
+{
+    return Evaluate(expression, 0);
+}
+
+std::optional<ExpressionEvaluator::Result> ExpressionEvaluator::Evaluate(const QString &raw, int depth) const
+{
+    // Variables may name one another; a loop among them cannot be evaluated.
+    constexpr int kMaxVariableDepth = 16;
     const QString expression = Unwrapped(raw);
+    if (const auto variable = variables_.constFind(expression.toLower()); variable != variables_.cend())
+        return depth < kMaxVariableDepth ? Evaluate(*variable, depth + 1) : std::nullopt;
     static const QRegularExpression field(QStringLiteral(R"re(^([A-Za-z_][\w ]*?)\s*\.\s*(?:"([^"]+)"|(\w+))$)re"));
     if (const auto m = field.match(expression); m.hasMatch()) {
         TfrxDataSet *dataset = FindDataSet(m.captured(1));

@@ -3,6 +3,7 @@
 #include "platform/report/render/DisplayFormat.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -17,9 +18,10 @@ namespace report::render {
 
 // Evaluates what memos hold in square brackets: a dataset field (K."nam_k",
 // <K."nam_k">, K.nam_k), the system values Date, Time, Page#, TotalPages#
-// and Line#, and a quoted text or a number, each optionally followed by an
-// inline format (#n%2.2f, #dhh:mm). The report's script is not run, so
-// anything else (functions, arithmetic, variables) cannot be evaluated.
+// and Line#, a quoted text or a number, and a report variable whose value is
+// one of these, each optionally followed by an inline format (#n%2.2f,
+// #dhh:mm). The report's script is not run, so anything else (functions,
+// arithmetic) cannot be evaluated.
 class ExpressionEvaluator
 {
 public:
@@ -36,6 +38,8 @@ public:
     void SetTotalPages(int totalPages) { totalPages_ = totalPages; }
     void SetLine(int line) { line_ = line; }
     void SetNow(const QDateTime &now) { now_ = now; }
+    // A report variable and the expression that gives its value.
+    void SetVariable(const QString &name, const QString &expression);
 
     // The dataset of this name (letter case does not count), or null.
     TfrxDataSet *FindDataSet(const QString &name) const;
@@ -49,7 +53,10 @@ public:
     QString Expand(const QString &text, const DisplayFormat &format, QStringList &unresolved) const;
 
 private:
+    std::optional<Result> Evaluate(const QString &expression, int depth) const;
+
     std::vector<TfrxDataSet *> datasets_;
+    QHash<QString, QString> variables_; // by lower-case name
     QLocale locale_;
     QDateTime now_ = QDateTime::currentDateTime();
     int page_ = 1;

@@ -52,6 +52,16 @@ bool MentionsTotalPages(const Component &component)
 ReportPreparer::ReportPreparer(const Report &report, const std::vector<TfrxDataSet *> &datasets, const QLocale &locale)
     : report_(report), evaluator_(datasets, locale), renderer_(evaluator_, locale, unresolved_)
 {
+    // The model keeps the variable list as read; an item without a value is
+    // a category heading.
+    for (const TemplateNode &node : report.Source.Children) {
+        if (node.Tag != u"Variables")
+            continue;
+        for (const TemplateNode &item : node.Children) {
+            if (item.Find(QStringLiteral("Value")))
+                evaluator_.SetVariable(item.Value(QStringLiteral("Name")), item.Value(QStringLiteral("Value")));
+        }
+    }
 }
 
 PreparedReport ReportPreparer::Prepare()

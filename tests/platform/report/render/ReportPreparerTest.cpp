@@ -208,3 +208,24 @@ TEST(ReportPreparer, PageNumbersAndTotal)
     EXPECT_EQ(result.pages[0].Find<TextItem>("No")->text, "1 / 3");
     EXPECT_EQ(result.pages[2].Find<TextItem>("No")->text, "3 / 3");
 }
+
+TEST(ReportPreparer, VariablesGiveTheirValues)
+{
+    const QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.4.17">
+  <Variables>
+    <item Name=" Shop"/>
+    <item Name="Owner" Value="'Nancy'"/>
+    <item Name="Alias" Value="Owner"/>
+    <item Name="Loop" Value="Loop"/>
+  </Variables>
+  <TfrxReportPage Name="Page1" PaperWidth="100" PaperHeight="100">
+    <TfrxMemoView Name="M" Width="200" Height="20" Text="[Owner]/[alias]/[Loop]"/>
+  </TfrxReportPage>
+</TfrxReport>)");
+    report::Report model;
+    ASSERT_TRUE(report::TemplateReader::Read(xml.toUtf8(), model).isEmpty());
+    const PreparedReport result = ReportPreparer(model, {}).Prepare();
+    EXPECT_EQ(result.pages.at(0).Find<TextItem>("M")->text, "Nancy/Nancy/[Loop]");
+    EXPECT_EQ(result.unresolved, QStringList{"[Loop]"});
+}
