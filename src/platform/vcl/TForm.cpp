@@ -315,6 +315,8 @@ void TForm::showEvent(QShowEvent *event)
     if (FShownBefore)
         return;
     FShownBefore = true;
+    // Again, now that the window's frame is known.
+    PlaceOnFirstShow();
     FocusFirstControl();
 }
 

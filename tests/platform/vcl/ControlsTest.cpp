@@ -12,6 +12,8 @@
 #include "platform/vcl/TcxTextEdit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -225,4 +227,20 @@ TEST(Controls, FolderDialogAnswersThroughTheHook)
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Directory(), QStringLiteral("/srv/shop/data"));
     TRzSelDirDialog::ExecuteHook = nullptr;
+}
+
+TEST(Controls, CentredFormsOpenInTheMiddleOfTheScreen)
+{
+    for (TPosition position : {poScreenCenter, poDesktopCenter}) {
+        TForm form(nullptr);
+        form.SetBorderStyle(bsDialog);
+        form.SetPosition(position);
+        form.SetClientWidth(233);
+        form.SetClientHeight(93);
+        form.Show();
+        const QPoint offset = form.frameGeometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2);
+        EXPECT_EQ(form.size(), QSize(233, 93));
+        form.Hide();
+    }
 }
