@@ -36,13 +36,22 @@ QByteArray ReadBytes(const QString &path, QStringList &errors)
     }
     QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(kMaxFileSize + 1);
+    bool tooLarge = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        // A file is measured before it is read, so a huge one is not read and
+        // a small one gets no buffer of the limit's size; a device, whose size
+        // is unknown, is read up to the limit.
+        tooLarge = !file.isSequential() && file.size() > kMaxFileSize;
+        if (!tooLarge) {
+            bytes = file.isSequential() ? file.read(kMaxFileSize + 1) : file.readAll();
+            tooLarge = bytes.size() > kMaxFileSize;
+        }
+    }
     if (file.error() != QFileDevice::NoError) {
         errors.append(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
         return {};
     }
-    if (bytes.size() > kMaxFileSize) {
+    if (tooLarge) {
         errors.append(QStringLiteral("The file \"%1\" is too large to be a report template.").arg(path));
         return {};
     }

@@ -120,7 +120,12 @@ TEST(TemplateDamagedInput, FilesThatCannotBeRead)
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    QFile huge(dir.filePath(QStringLiteral("huge.fr3")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));
+    huge.close();
     const struct { QString path; const char *error; } cases[] = {
+        {huge.fileName(), "too large"},
         {dir.filePath(QStringLiteral("folder.fr3")), "is a folder"},
         {dir.filePath(QStringLiteral("missing.fr3")), "cannot be read"},
         {dir.filePath(QStringLiteral("plain/below.fr3")), "cannot be read"},
