@@ -3,8 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
-// The legacy bytes after which a word ends when a Persian letter follows in
-// reading order: the conversion puts a space there. 0-terminated.
+// The legacy bytes after which a word ends when a high byte (a Persian letter
+// or one of the code page's symbols 0x8A and above) follows in reading order:
+// the conversion puts a space there. 0-terminated.
 extern const char WordBreakSet[];
 
 // The first byte of a 0-terminated string that is not 0x20; only 0x20 is

@@ -3,6 +3,7 @@
 #include "display/lookup/GoodsCodeText.h"
 #include "platform/text/AnsiCodePage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
