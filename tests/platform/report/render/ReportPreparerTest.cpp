@@ -1,9 +1,11 @@
 #include "FakeDataSet.h"
 
+#include "platform/report/render/PagePainter.h"
 #include "platform/report/render/ReportPreparer.h"
 #include "platform/report/template/ReportUnits.h"
 #include "platform/report/template/TemplateReader.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 
 #include <gtest/gtest.h>
@@ -228,4 +230,48 @@ TEST(ReportPreparer, VariablesGiveTheirValues)
     const PreparedReport result = ReportPreparer(model, {}).Prepare();
     EXPECT_EQ(result.pages.at(0).Find<TextItem>("M")->text, "Nancy/Nancy/[Loop]");
     EXPECT_EQ(result.unresolved, QStringList{"[Loop]"});
+}
+
+// Pictures are stored as a stream of the designer's own (a property name,
+// a class name, then the image file), in hex.
+TEST(ReportPreparer, PicturesInThePngAndJpegFormsTheTemplatesHold)
+{
+    const auto blob = [](const char *className, const QColor &color, const char *format) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(color);
+        QByteArray file;
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        const QByteArray name(className);
+        QByteArray stream = QByteArray("\x04" "Data" "\x0a", 6);
+        const qint32 length = static_cast<qint32>(name.size() + 1 + file.size());
+        stream += QByteArray(reinterpret_cast<const char *>(&length), 4);
+        stream += static_cast<char>(name.size()) + name + file;
+        return QString::fromLatin1(stream.toHex().toUpper());
+    };
+    const auto model = Template(QStringLiteral(R"(
+    <TfrxPictureView Name="Png" Left="0" Top="0" Width="40" Height="20" Picture.PropData="%1"/>
+    <TfrxPictureView Name="Jpeg" Left="0" Top="30" Width="20" Height="20" Picture.PropData="%2"/>
+    <TfrxPictureView Name="Nothing" Left="0" Top="60" Width="20" Height="20" Frame.Typ="15"/>)")
+                                    .arg(blob("TPNGObject", Qt::red, "PNG"), blob("TdxSmartImage", Qt::blue, "JPEG")));
+    const PreparedReport result = ReportPreparer(*model, {}).Prepare();
+    const PreparedPage &page = result.pages.at(0);
+    const PictureItem *png = page.Find<PictureItem>("Png");
+    const PictureItem *jpeg = page.Find<PictureItem>("Jpeg");
+    ASSERT_NE(png, nullptr);
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_EQ(png->image.size(), QSize(8, 8));
+    EXPECT_EQ(jpeg->image.size(), QSize(8, 8));
+    EXPECT_TRUE(page.Find<PictureItem>("Nothing")->image.isNull());
+    EXPECT_NE(page.Find<BoxItem>("Nothing"), nullptr);
+
+    const QImage drawn = PagePainter::ToImage(page);
+    const QPoint origin = QPointF(MmToUnits(10), MmToUnits(10)).toPoint();
+    // Kept in proportion: 20 x 20 of the 40 x 20 box.
+    EXPECT_EQ(drawn.pixelColor(origin + QPoint(10, 10)), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(origin + QPoint(30, 10)), QColor(Qt::white));
+    const QColor blue = drawn.pixelColor(origin + QPoint(10, 40));
+    EXPECT_LT(blue.red(), 20);
+    EXPECT_GT(blue.blue(), 230);
 }
