@@ -30,6 +30,9 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    QPushButton *PushButton() const { return FButton; }
+
 private:
     QPushButton *FButton;
     bool FDefault = false;

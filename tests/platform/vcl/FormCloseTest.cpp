@@ -7,6 +7,7 @@
 #include "platform/vcl/TComponent.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TForm.h"
+#include "platform/vcl/TRzBitBtn.h"
 
 #include <QApplication>
 #include <QTest>
@@ -291,4 +292,20 @@ TEST_F(FormClose, FailedCreateFormLeavesANullReference)
     EXPECT_THROW(Application->CreateForm(window), Exception);
     EXPECT_EQ(window, nullptr);
     EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(FormClose, EnterPressesAFocusedPictureButton)
+{
+    RecordingDialog dialog(true);
+    auto *pictureButton = new TRzBitBtn(&dialog);
+    int clicks = 0;
+    pictureButton->OnClick = [&](TObject *) { ++clicks; };
+    Runner.Run(dialog, {[&] {
+                   pictureButton->setFocus();
+                   dialog.Key(Qt::Key_Return);
+                   EXPECT_EQ(clicks, 1);
+                   dialog.Close();
+               }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(dialog.ModalResult(), mrCancel);
 }
