@@ -22,6 +22,15 @@ void Report::Clear()
     static_cast<ReportSettings &>(*this) = ReportSettings();
 }
 
+std::vector<DatasetEntry> Report::DatasetsOf(const TemplateNode &node)
+{
+    std::vector<DatasetEntry> datasets;
+    for (const TemplateNode &item : node.Children)
+        if (item.Tag == u"item")
+            datasets.push_back({item.Value(QStringLiteral("DataSet")), item.Value(QStringLiteral("DataSetName"))});
+    return datasets;
+}
+
 void Report::VisitProperties(PropertyVisitor &visitor)
 {
     const ReportSettings fresh;

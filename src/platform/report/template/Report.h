@@ -23,6 +23,9 @@ public:
     // Empties the report: afterwards it equals a fresh Report.
     void Clear();
 
+    // The dataset list that a "Datasets" element holds.
+    static std::vector<DatasetEntry> DatasetsOf(const TemplateNode &node);
+
     void VisitProperties(PropertyVisitor &visitor) override;
 };
 

@@ -18,15 +18,6 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // names itself as its parent.
 constexpr int kMaxParentDepth = 8;
 
-std::vector<DatasetEntry> DatasetsOf(const TemplateNode &node)
-{
-    std::vector<DatasetEntry> datasets;
-    for (const TemplateNode &item : node.Children)
-        if (item.Tag == u"item")
-            datasets.push_back({item.Value(QStringLiteral("DataSet")), item.Value(QStringLiteral("DataSetName"))});
-    return datasets;
-}
-
 QByteArray ReadBytes(const QString &path, QStringList &errors)
 {
     const QFileInfo info(path);
@@ -109,7 +100,7 @@ private:
     void Keep(Component &parent, TemplateNode child)
     {
         if (&parent == &m_report && child.Tag == u"Datasets")
-            m_report.Datasets = DatasetsOf(child);
+            m_report.Datasets = Report::DatasetsOf(child);
         child.Before = parent.Objects.size();
         parent.Source.Children.push_back(std::move(child));
     }

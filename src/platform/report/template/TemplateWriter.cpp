@@ -84,10 +84,7 @@ private:
             if (node->Tag != u"Datasets")
                 continue;
             found = true;
-            std::vector<DatasetEntry> stored;
-            for (const TemplateNode &item : node->Children)
-                stored.push_back({item.Value(QStringLiteral("DataSet")), item.Value(QStringLiteral("DataSetName"))});
-            if (stored == m_report.Datasets)
+            if (Report::DatasetsOf(*node) == m_report.Datasets)
                 break;
             current.Before = node->Before;
             if (m_report.Datasets.empty())
