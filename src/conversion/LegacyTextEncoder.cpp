@@ -40,13 +40,16 @@ unsigned char LegacyTextEncoder::PersianByte(char16_t unit) const
 // each run as it reads. Text without a Persian letter is stored as it reads.
 QByteArray LegacyTextEncoder::Encode(QStringView text) const
 {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes;
+    bytes.reserve(text.size());
     bool visual = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         const unsigned char persian = PersianByte(unit);
         visual = visual || persian != 0;
-        bytes[i] = persian != 0 ? static_cast<char>(persian) : unit >= 0x20 && unit < 0x7F ? char(unit) : '?';
+        bytes.append(persian != 0 ? static_cast<char>(persian) : unit >= 0x20 && unit < 0x7F ? char(unit) : '?');
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
     }
     if (!visual)
         return bytes;

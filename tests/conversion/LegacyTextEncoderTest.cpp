@@ -49,6 +49,7 @@ TEST(LegacyTextEncoder, UnknownCharactersStayInPlace)
         {u"\u00E9 ab", u"? ab"},
         {u"\u0628 x\u00E9y 2", u"\u0628 x?y 2"},
         {u"\u00E9\u0628", u"?\u0628"},
+        {u"a\U0001F600b \u0628", u"a?b \u0628"},
     };
     for (const auto &c : cases) {
         const QByteArray stored = encoder.Encode(c.text);
