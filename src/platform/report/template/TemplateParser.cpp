@@ -174,6 +174,10 @@ private:
             Fail(QStringLiteral("the file is damaged: an element has no name."));
             return false;
         }
+        if (++m_elements > TemplateParser::kMaxElements) {
+            Fail(QStringLiteral("the file holds more elements than a report template can have."));
+            return false;
+        }
         node.Tag = QString::fromUtf8(QByteArrayView(m_bytes).sliced(nameStart, m_at - nameStart));
         for (;;) {
             SkipSpace();
@@ -200,6 +204,11 @@ private:
 
     bool ReadAttribute(TemplateNode &node)
     {
+        if (++m_attributes > TemplateParser::kMaxAttributes
+            || static_cast<qsizetype>(node.Attributes.size()) >= TemplateParser::kMaxAttributesPerElement) {
+            Fail(QStringLiteral("the file holds more attributes than a report template can have."));
+            return false;
+        }
         const qsizetype nameStart = m_at;
         while (m_at < m_bytes.size() && IsNameChar(m_bytes[m_at]))
             ++m_at;
@@ -278,6 +287,8 @@ private:
     qsizetype m_at = 0;
     qsizetype m_lineCountedTo = 0;
     int m_line = 1;
+    qsizetype m_elements = 0;
+    qsizetype m_attributes = 0;
     std::vector<TemplateNode> m_open;
     ParsedTemplate m_result;
 };

@@ -28,8 +28,12 @@ struct ParsedTemplate
 class TemplateParser
 {
 public:
-    // Deeper nesting than this is refused rather than followed.
+    // Bounds that real templates stay far below. A file beyond them is
+    // refused rather than followed into the memory and time it asks for.
     static constexpr int kMaxDepth = 256;
+    static constexpr qsizetype kMaxElements = 100'000;
+    static constexpr qsizetype kMaxAttributes = 1'000'000;
+    static constexpr qsizetype kMaxAttributesPerElement = 256;
 
     static ParsedTemplate Parse(const QByteArray &bytes);
 };

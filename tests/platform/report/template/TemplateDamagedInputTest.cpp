@@ -1,5 +1,6 @@
 #include "platform/report/template/MemoView.h"
 #include "platform/report/template/Report.h"
+#include "platform/report/template/TemplateParser.h"
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
 #include "support/TestSupport.h"
@@ -110,6 +111,34 @@ TEST(TemplateDamagedInput, DeepNesting)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.front().contains(QStringLiteral("nested too deeply")));
     EXPECT_EQ(report.Pages().size(), 1u);
+}
+
+// A page around repeats of one piece, as an over-long file of that piece.
+QByteArray PageOf(const QByteArray &piece, qsizetype count)
+{
+    return "<TfrxReport><TfrxReportPage Name=\"Page1\">" + piece.repeated(count) + "</TfrxReportPage></TfrxReport>";
+}
+
+TEST(TemplateDamagedInput, MoreElementsOrAttributesThanATemplateHas)
+{
+    QByteArray attributes;
+    for (int i = 0; i <= TemplateParser::kMaxAttributesPerElement; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    const qsizetype perElement = TemplateParser::kMaxAttributesPerElement - 1;
+    const struct { const char *what; QByteArray bytes; const char *error; } cases[] = {
+        {"elements", PageOf("<a/>", TemplateParser::kMaxElements), "more elements"},
+        {"attributes of one element", PageOf("<a" + attributes + "/>", 1), "more attributes"},
+        {"attributes in all", PageOf("<a" + QByteArray(" b=\"\"").repeated(perElement) + "/>",
+                                     TemplateParser::kMaxAttributes / perElement + 1), "more attributes"},
+    };
+    for (const auto &input : cases) {
+        SCOPED_TRACE(input.what);
+        Report report;
+        const QStringList errors = TemplateReader::Read(input.bytes, report);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().contains(QLatin1StringView(input.error))) << errors.front().toStdString();
+        EXPECT_EQ(report.Pages().size(), 1u) << "what came before is kept";
+    }
 }
 
 TEST(TemplateDamagedInput, FilesThatCannotBeRead)
