@@ -2,6 +2,7 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/TMenuItem.h"
 #include "platform/vcl/TRzBitBtn.h"
+#include "platform/vcl/TRzPanel.h"
 #include "platform/vcl/TRzSelDirDialog.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "RecordingPriceDisplay.h"
@@ -126,6 +127,19 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileFailsTheConstructor)
         EXPECT_EQ(error.Message, QStringLiteral("Cannot open file \"%1/set_pth_cf\". Too many levels of symbolic links")
                                      .arg(Here()));
     }
+}
+
+TEST_F(MainWindowTest, FocusMovesInTheFormsTabOrder)
+{
+    Create();
+    QStringList order;
+    for (const TControl *control : Form->RzPanel1->TabOrderedChildren()) {
+        if (control->TabStop())
+            order << control->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("cxTextEdit1"), QStringLiteral("cxTextEdit2"),
+                                  QStringLiteral("RzBitBtn1"), QStringLiteral("RzBitBtn3"),
+                                  QStringLiteral("RzBitBtn2")}));
 }
 
 struct FolderCase {
