@@ -7,6 +7,8 @@
 namespace report {
 namespace {
 
+constexpr qsizetype kMaxEntitiesNamed = 10;
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsNameChar(char c)
@@ -233,8 +235,14 @@ private:
         attribute.Raw = m_bytes.mid(m_at, end - m_at);
         QStringList unresolved;
         attribute.Value = templatetext::DecodeAttribute(attribute.Raw, &unresolved);
-        for (const QString &entity : unresolved)
+        // Each entity is named once, and a file full of them gives a few
+        // sentences, not one for every occurrence.
+        for (const QString &entity : unresolved) {
+            if (m_unresolved.size() >= kMaxEntitiesNamed || m_unresolved.contains(entity))
+                continue;
+            m_unresolved.append(entity);
             Fail(QStringLiteral("the entity \"%1\" is not defined in a report template and is kept as written.").arg(entity));
+        }
         // The writer puts every value in double quotes, so double quotes inside
         // a value that was in single quotes become references.
         if (quote == '\'')
@@ -289,6 +297,7 @@ private:
     int m_line = 1;
     qsizetype m_elements = 0;
     qsizetype m_attributes = 0;
+    QStringList m_unresolved;
     std::vector<TemplateNode> m_open;
     ParsedTemplate m_result;
 };

@@ -21,6 +21,12 @@ QByteArray Sample(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A page around repeats of one piece, as an over-long file of that piece.
+QByteArray PageOf(const QByteArray &piece, qsizetype count)
+{
+    return "<TfrxReport><TfrxReportPage Name=\"Page1\">" + piece.repeated(count) + "</TfrxReportPage></TfrxReport>";
+}
+
 TEST(TemplateDamagedInput, ClearErrorsAndWhatCouldBeRead)
 {
     const QByteArray sample = Sample("04_oksmp_report.fr3");
@@ -85,6 +91,20 @@ TEST(TemplateDamagedInput, ExternalEntitiesAreNeverResolved)
     EXPECT_EQ(TemplateWriter::Write(report), file);
 }
 
+TEST(TemplateDamagedInput, EveryUndefinedEntityIsNamedOnceAndOnlyAFewAreNamed)
+{
+    QByteArray text = QByteArray("&same;").repeated(100000);
+    for (int i = 0; i < 100; ++i)
+        text += "&other" + QByteArray::number(i) + ';';
+    Report report;
+    const QStringList errors = TemplateReader::Read(PageOf("<TfrxMemoView Name=\"M\" Text=\"" + text + "\"/>", 1), report);
+    EXPECT_EQ(errors.size(), 10);
+    EXPECT_EQ(errors.filter(QStringLiteral("\"same\"")).size(), 1);
+    const auto *memo = dynamic_cast<MemoView *>(report.FindComponent(QStringLiteral("M")));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->Text, QString::fromLatin1(text)) << "every entity is kept as written";
+}
+
 TEST(TemplateDamagedInput, HugeAttributeValue)
 {
     const QByteArray text(8 * 1024 * 1024, 'x');
@@ -111,12 +131,6 @@ TEST(TemplateDamagedInput, DeepNesting)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.front().contains(QStringLiteral("nested too deeply")));
     EXPECT_EQ(report.Pages().size(), 1u);
-}
-
-// A page around repeats of one piece, as an over-long file of that piece.
-QByteArray PageOf(const QByteArray &piece, qsizetype count)
-{
-    return "<TfrxReport><TfrxReportPage Name=\"Page1\">" + piece.repeated(count) + "</TfrxReportPage></TfrxReport>";
 }
 
 TEST(TemplateDamagedInput, MoreElementsOrAttributesThanATemplateHas)
