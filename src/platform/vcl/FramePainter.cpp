@@ -8,7 +8,6 @@ namespace {
 
 const QColor Highlight(255, 255, 255);
 const QColor Shadow(160, 160, 160);
-const QColor DarkShadow(105, 105, 105);
 
 // One line of light on the top and left sides and of shade on the others.
 QRect DrawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft, const QColor &bottomRight, Qt::Edges sides)
@@ -44,12 +43,10 @@ int FrameWidth(TFrameStyle style)
     switch (style) {
     case fsNone:
         return 0;
-    case fsFlat:
     case fsLowered:
     case fsRaised:
         return 1;
     case fsGroove:
-    case fsBump:
         return 2;
     }
     return 0;
@@ -62,9 +59,6 @@ QRect DrawFrame(QPainter &painter, const QRect &rect, TFrameStyle style, Qt::Edg
     switch (style) {
     case fsNone:
         break;
-    case fsFlat:
-        inner = DrawEdge(painter, rect, Shadow, Shadow, sides);
-        break;
     case fsLowered:
         inner = DrawEdge(painter, rect, Shadow, Highlight, sides);
         break;
@@ -73,9 +67,6 @@ QRect DrawFrame(QPainter &painter, const QRect &rect, TFrameStyle style, Qt::Edg
         break;
     case fsGroove:
         inner = DrawEdge(painter, DrawEdge(painter, rect, Shadow, Highlight, sides), Highlight, Shadow, sides);
-        break;
-    case fsBump:
-        inner = DrawEdge(painter, DrawEdge(painter, rect, Highlight, DarkShadow, sides), DarkShadow, Highlight, sides);
         break;
     }
     painter.restore();

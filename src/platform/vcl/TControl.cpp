@@ -155,7 +155,7 @@ void TControl::AlignControls()
 {
     QRect client = contentsRect();
     const std::vector<TControl *> controls = ChildControls();
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TAlign align : {alTop, alRight, alClient}) {
         for (TControl *control : controls) {
             if (control->FAlign != align || !control->FVisible)
                 continue;
@@ -164,14 +164,6 @@ void TControl::AlignControls()
             case alTop:
                 place = QRect(client.left(), client.top(), client.width(), control->FHeight);
                 client.setTop(client.top() + control->FHeight);
-                break;
-            case alBottom:
-                place = QRect(client.left(), client.bottom() + 1 - control->FHeight, client.width(), control->FHeight);
-                client.setBottom(client.bottom() - control->FHeight);
-                break;
-            case alLeft:
-                place = QRect(client.left(), client.top(), control->FWidth, client.height());
-                client.setLeft(client.left() + control->FWidth);
                 break;
             case alRight:
                 place = QRect(client.right() + 1 - control->FWidth, client.top(), control->FWidth, client.height());

@@ -12,8 +12,7 @@ class TForm;
 // The base of every control and form: a widget placed in design pixels, either
 // at Left/Top or aligned to a side of its parent, with the settings that all
 // controls share. A parent lays out its aligned children in the order top,
-// bottom, left, right, client, each group in creation order; hidden children
-// take no room.
+// right, client, each group in creation order; hidden children take no room.
 class TControl : public QWidget
 {
     Q_OBJECT

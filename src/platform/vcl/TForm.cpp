@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QWindow>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -89,13 +88,11 @@ void TForm::SetBorderStyle(TBorderStyle value)
     case bsDialog:
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
-    case bsToolWindow:
     case bsSizeToolWin:
         // A tool window has a close box only. It stays a normal window so that
         // it keeps its task bar button.
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
-    case bsSingle:
     case bsSizeable:
         break;
     }
@@ -233,19 +230,7 @@ bool TForm::CloseQuery()
 bool TForm::DoClose(TCloseAction &action)
 {
     OnClose(this, action);
-    switch (action) {
-    case caNone:
-        return false;
-    case caMinimize:
-        showMinimized();
-        return false;
-    case caFree:
-        QMetaObject::invokeMethod(this, [this] { delete this; }, Qt::QueuedConnection);
-        return true;
-    case caHide:
-        return true;
-    }
-    return true;
+    return action != caNone;
 }
 
 void TForm::SetModalResult(TModalResult value)
@@ -322,7 +307,7 @@ void TForm::showEvent(QShowEvent *event)
 
 void TForm::PlaceOnFirstShow()
 {
-    if (FBorderStyle == bsDialog || FBorderStyle == bsSingle || FBorderStyle == bsToolWindow)
+    if (FBorderStyle == bsDialog)
         setFixedSize(size());
     if (FWindowState == wsMaximized || (FPosition != poScreenCenter && FPosition != poDesktopCenter))
         return;

@@ -8,17 +8,18 @@
 // Every event passes its sender; handlers rarely look at it.
 using TObject = QObject;
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign { alNone, alTop, alRight, alClient };
 
-enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderStyle { bsNone, bsSizeable, bsDialog, bsSizeToolWin };
 
-enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
+enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
 
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TWindowState { wsNormal, wsMaximized };
 
 enum TBiDiMode { bdLeftToRight, bdRightToLeft };
 
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// What OnClose lets happen: caHide closes, caNone keeps the form open.
+enum TCloseAction { caNone, caHide };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -26,7 +27,7 @@ inline constexpr TModalResult mrOk = 1;
 inline constexpr TModalResult mrCancel = 2;
 
 // Frame styles of the panels, borders and toolbar.
-enum TFrameStyle { fsNone, fsFlat, fsGroove, fsBump, fsLowered, fsRaised };
+enum TFrameStyle { fsNone, fsGroove, fsLowered, fsRaised };
 
 // Bevels of the plain panel.
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
