@@ -1,0 +1,78 @@
+#include "../DisplayWindowFixture.h"
+
+#include "display/template/BuiltInTemplate.h"
+#include "platform/report/template/TemplateFile.h"
+#include "platform/report/ui/TfrxPreview.h"
+#include "platform/report/ui/TfrxReport.h"
+#include "platform/vcl/TRzToolButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+// The template file beside the program (this test program, alone in its
+// folder, so that no other test sees the file).
+namespace {
+
+class TemplateFileTest : public DisplayWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        QFile::remove(report::TemplatePath());
+        QDir().rmdir(report::TemplatePath());
+        DisplayWindowFixture::TearDown();
+    }
+
+    // The built-in template with another currency word beside the price.
+    static void WriteTemplateFile(const QString &currency)
+    {
+        QByteArray bytes = display::BuiltInPriceTemplate();
+        const QByteArray rial = QStringLiteral("ریال").toUtf8();
+        ASSERT_TRUE(bytes.contains(rial));
+        bytes.replace(rial, currency.toUtf8());
+        QSaveFile file(report::TemplatePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        ASSERT_TRUE(file.commit());
+    }
+};
+
+TEST_F(TemplateFileTest, WithoutAFileTheBuiltInTemplateShows)
+{
+    const auto window = Open(1);
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("ریال"));
+    EXPECT_EQ(window->frxReport1->FileName(), report::TemplatePath());
+}
+
+TEST_F(TemplateFileTest, AFolderOfThatNameIsNoFile)
+{
+    ASSERT_TRUE(QDir().mkdir(report::TemplatePath()));
+    const auto window = Open(1);
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("ریال"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TemplateFileTest, TheFileReplacesTheBuiltInTemplateAndEditReadsItAgain)
+{
+    WriteTemplateFile(QStringLiteral("تومان"));
+    const auto window = Open(1);
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
+
+    // A scan does not read the file again; Edit does, and shows nothing new
+    // until the next scan.
+    WriteTemplateFile(QStringLiteral("دلار"));
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
+    window->BtnEdit->OnClick(window->BtnEdit);
+    EXPECT_FALSE(window->frxReport1->IsPreparationPending());
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("دلار"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
