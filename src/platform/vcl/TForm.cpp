@@ -5,13 +5,15 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TMainMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QApplication>
-#include <QWindow>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QWindow>
+
+#include <vector>
 
 namespace {
 
