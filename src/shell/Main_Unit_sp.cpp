@@ -1,9 +1,7 @@
 #include "shell/Main_Unit_sp.h"
 
 #include "display/window/display_cuPricU.h"
-#include "platform/settings/FileStreamError.h"
 #include "platform/settings/Trim.h"
-#include "platform/vcl/Exception.h"
 #include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TMainMenu.h"
@@ -24,18 +22,6 @@
 TMain_Forms *Main_Forms = nullptr;
 
 namespace {
-
-// The settings file's errors reach the person as the program's own
-// exceptions, so that the application object shows their text.
-template <class Step>
-void RunSettingsStep(Step step)
-{
-    try {
-        step();
-    } catch (const platform::FileStreamError &error) {
-        throw Exception(error.Message());
-    }
-}
 
 // Controls and menu items carry the names that the form gives them.
 template <class Component, class Parent>
@@ -91,7 +77,7 @@ TMain_Forms::TMain_Forms(TComponent *Owner)
 {
     CreateComponents();
     cxTextEdit1->SetText(QDir::currentPath());
-    RunSettingsStep([this] { cxPropertiesStore1.RestoreFrom(); });
+    cxPropertiesStore1.RestoreFrom();
 }
 
 void TMain_Forms::CreateComponents()
@@ -167,7 +153,7 @@ void TMain_Forms::RzBitBtn1Click(TObject *)
     if (!RzSelDirDialog1->Execute())
         return;
     cxTextEdit1->SetText(RzSelDirDialog1->Directory());
-    RunSettingsStep([this] { cxPropertiesStore1.StoreTo(); });
+    cxPropertiesStore1.StoreTo();
 }
 
 void TMain_Forms::RzBitBtn2Click(TObject *)

@@ -1,5 +1,5 @@
 #include "platform/settings/IniFileReader.h"
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/vcl/TMenuItem.h"
 #include "platform/vcl/TRzBitBtn.h"
 #include "platform/vcl/TRzPanel.h"

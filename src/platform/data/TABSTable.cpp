@@ -43,7 +43,7 @@ void TABSTable::CreateTable()
     try {
         TMemoryDatabase::Instance().CreateTable(m_tableName, m_fieldDefs);
     } catch (const EDatabaseError &error) {
-        Fail(error.Message());
+        Fail(error.Message);
     }
 }
 

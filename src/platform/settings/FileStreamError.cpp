@@ -12,7 +12,7 @@ QString Describe(const char *pattern, const QString &path, int errorNumber)
 } // namespace
 
 FileStreamError::FileStreamError(const QString &message)
-    : std::runtime_error(message.toStdString())
+    : Exception(message)
 {
 }
 

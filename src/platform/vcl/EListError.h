@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 
 // Raised by a string list read at an index outside it.
 class EListError : public Exception

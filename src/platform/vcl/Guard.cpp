@@ -1,6 +1,6 @@
 #include "platform/vcl/Guard.h"
 
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/vcl/TApplication.h"
 
 bool CallGuarded(const std::function<void()> &action)

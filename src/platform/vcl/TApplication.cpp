@@ -1,7 +1,7 @@
 #include "platform/vcl/TApplication.h"
 
 #include "platform/core/MessageSink.h"
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/vcl/TForm.h"
 
 #include <QApplication>

@@ -20,8 +20,8 @@ QString ErrorOf(const std::function<void()> &operation)
     try {
         operation();
     } catch (const EDatabaseError &error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), error.Message());
-        return error.Message();
+        EXPECT_EQ(QString::fromUtf8(error.what()), error.Message);
+        return error.Message;
     }
     return QStringLiteral("(no error)");
 }

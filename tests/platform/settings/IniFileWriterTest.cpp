@@ -74,7 +74,7 @@ TEST_F(IniFileWriterTest, CreateFailureNamesTheFileAndTheSystemError)
         IniFileWriter::Write(path, Sample());
         FAIL() << "no error";
     } catch (const FileStreamError &error) {
-        EXPECT_EQ(error.Message(),
+        EXPECT_EQ(error.Message,
                   QStringLiteral("Cannot create file \"%1\". No such file or directory").arg(path));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(IniFileWriterTest, AFailedWriteLeavesThePreviousFileWhole)
     try {
         IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample());
     } catch (const FileStreamError &error) {
-        message = error.Message();
+        message = error.Message;
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler);

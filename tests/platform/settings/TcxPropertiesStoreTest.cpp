@@ -120,7 +120,7 @@ TEST_F(PropertiesStoreTest, AFileThatCannotBeReadFailsWithItsPathAndTheReason)
         Restore();
         FAIL() << "no error";
     } catch (const platform::FileStreamError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Cannot open file \"%1\". Too many levels of symbolic links")
+        EXPECT_EQ(error.Message, QStringLiteral("Cannot open file \"%1\". Too many levels of symbolic links")
                                        .arg(PathOf(QStringLiteral("set_pth_cf"))));
     }
 }

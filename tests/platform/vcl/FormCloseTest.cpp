@@ -1,7 +1,7 @@
 #include "ModalRunner.h"
 #include "VclTestSupport.h"
 
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TComponent.h"

@@ -1,6 +1,6 @@
 #include "VclTestSupport.h"
 
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TForm.h"

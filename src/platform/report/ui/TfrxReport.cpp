@@ -96,7 +96,7 @@ bool TfrxReport::PrepareReport(bool clearLastReport)
     try {
         prepared = report::render::ReportPreparer(*model_, datasets_).Prepare();
     } catch (const std::exception &error) {
-        platform::ShowMessageText(QString::fromLocal8Bit(error.what()));
+        platform::ShowMessageText(QString::fromUtf8(error.what()));
     }
     auto pages = std::make_shared<Pages>(clearLastReport ? Pages() : *pages_);
     std::move(prepared.pages.begin(), prepared.pages.end(), std::back_inserter(*pages));

@@ -1,4 +1,4 @@
-#include "platform/vcl/Exception.h"
+#include "platform/core/Exception.h"
 
 Exception::Exception(const QString &message)
     : Message(message)
