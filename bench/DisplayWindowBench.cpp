@@ -7,6 +7,7 @@
 // handler that asked for it. The "Work" benchmarks prepare at once instead,
 // which is the same work without the idle wait; the "WallClock" ones wait
 // for the timer as the screen does.
+#include "display/goods/GoodsFileReader.h"
 #include "display/goods/GoodsFileWriter.h"
 #include "display/window/display_cuPricU.h"
 #include "platform/data/TMemoryDatabase.h"
@@ -134,8 +135,32 @@ void BM_ScanWallClock(benchmark::State &state)
     ScanBench(state, true);
 }
 
+// The share of the opening that reads the goods files and fills the list:
+// Refresh does both, the load alone only the first.
+void BM_Refresh(benchmark::State &state)
+{
+    Shop();
+    gn_display_mode = 1;
+    const std::unique_ptr<Tdisplay_cuPFrm> window = OpenWindow(false);
+    for (auto _ : state)
+        window->BtnRefreshClick(window.get());
+}
+
+void BM_GoodsLoadOnly(benchmark::State &state)
+{
+    Shop();
+    TGoodsEntry *table = nullptr;
+    qint32 count = 0;
+    GoodsIndex index;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table, count, index));
+    delete[] table;
+}
+
 } // namespace
 
+BENCHMARK(BM_GoodsLoadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowWork)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowWallClock)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanWork)->Unit(benchmark::kMillisecond);
