@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <zint.h>
 
-#include <set>
-
 using report::render::BarcodeEncoder;
 using report::render::Code128Encoder;
 using report::render::ZintEncoder;
@@ -33,18 +31,34 @@ std::vector<bool> Slice(const std::vector<bool> &modules, size_t from, size_t co
 
 } // namespace
 
-TEST(Code128Table, EveryValueIsElevenModulesAndUnique)
+// The symbols of Code 128 written as modules (1 a bar, 0 a space), value by
+// value: 0 to 102 the data and function values, 103 to 105 start A, B and C,
+// 106 the stop with its 13 modules.
+TEST(Code128Table, EverySymbolAsItsModules)
 {
-    std::set<QString> seen;
-    for (int value = 0; value < 106; ++value) {
-        const QString widths = Code128Encoder::Widths(value);
-        int sum = 0;
-        for (QChar w : widths)
-            sum += w.digitValue();
-        EXPECT_EQ(sum, 11) << value;
-        EXPECT_TRUE(seen.insert(widths).second) << value;
+    const char *const kModules[107] = {
+        "11011001100", "11001101100", "11001100110", "10010011000", "10010001100", "10001001100", "10011001000",
+        "10011000100", "10001100100", "11001001000", "11001000100", "11000100100", "10110011100", "10011011100",
+        "10011001110", "10111001100", "10011101100", "10011100110", "11001110010", "11001011100", "11001001110",
+        "11011100100", "11001110100", "11101101110", "11101001100", "11100101100", "11100100110", "11101100100",
+        "11100110100", "11100110010", "11011011000", "11011000110", "11000110110", "10100011000", "10001011000",
+        "10001000110", "10110001000", "10001101000", "10001100010", "11010001000", "11000101000", "11000100010",
+        "10110111000", "10110001110", "10001101110", "10111011000", "10111000110", "10001110110", "11101110110",
+        "11010001110", "11000101110", "11011101000", "11011100010", "11011101110", "11101011000", "11101000110",
+        "11100010110", "11101101000", "11101100010", "11100011010", "11101111010", "11001000010", "11110001010",
+        "10100110000", "10100001100", "10010110000", "10010000110", "10000101100", "10000100110", "10110010000",
+        "10110000100", "10011010000", "10011000010", "10000110100", "10000110010", "11000010010", "11001010000",
+        "11110111010", "11000010100", "10001111010", "10100111100", "10010111100", "10010011110", "10111100100",
+        "10011110100", "10011110010", "11110100100", "11110010100", "11110010010", "11011011110", "11011110110",
+        "11110110110", "10101111000", "10100011110", "10001011110", "10111101000", "10111100010", "11110101000",
+        "11110100010", "10111011110", "10111101110", "11101011110", "11110101110", "11010000100", "11010010000",
+        "11010011100", "1100011101011"};
+    for (int value = 0; value < 107; ++value) {
+        std::vector<bool> expected;
+        for (const char *c = kModules[value]; *c; ++c)
+            expected.push_back(*c == '1');
+        EXPECT_EQ(Expand(Code128Encoder::Widths(value)), expected) << value;
     }
-    EXPECT_EQ(Expand(Code128Encoder::Widths(106)).size(), 13u);
 }
 
 // zint's own Code 128 tables are an independent witness for ours: a single
