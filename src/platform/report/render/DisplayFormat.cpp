@@ -3,11 +3,16 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace report::render {
 
 namespace {
+
+// A damaged picture such as "%999999999d" must not ask for gigabytes;
+// no real one needs more than a line's width or precision.
+constexpr int kMaxFieldSize = 255;
 
 QString Grouped(const QString &digits, const QString &separator)
 {
@@ -29,14 +34,19 @@ QString ConvertNumber(QChar type, int precision, double value, const QLocale &lo
     switch (type.toLower().unicode()) {
     case u'd':
     case u'u': {
-        const qint64 whole = static_cast<qint64>(std::trunc(value));
-        QString digits = QString::number(whole < 0 ? -whole : whole);
+        // Printed from the double itself: a value beyond 64 bits, an
+        // infinity or NaN has no integer to convert to.
+        const double whole = std::trunc(value);
+        QString digits = QString::number(std::fabs(whole), 'f', 0);
         if (precision > digits.size())
             digits = QString(precision - digits.size(), u'0') + digits;
         return (whole < 0 ? QStringLiteral("-") : QString()) + digits;
     }
-    case u'x':
-        return QString::number(static_cast<qint64>(std::trunc(value)), 16).toUpper();
+    case u'x': {
+        constexpr double kLimit = 9.2e18;
+        const double whole = std::isnan(value) ? 0.0 : std::clamp(std::trunc(value), -kLimit, kLimit);
+        return QString::number(static_cast<qint64>(whole), 16).toUpper();
+    }
     case u'e':
         return QString::number(value, 'E', precision < 0 ? 15 : precision).replace(u'.', decimal);
     case u'g':
@@ -92,9 +102,9 @@ QString DisplayFormat::FormatNumber(const QString &format, double value, const Q
             out += u'%';
             continue;
         }
-        const int precision = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
+        const int precision = m.captured(3).isEmpty() ? -1 : std::min(m.captured(3).toInt(), kMaxFieldSize);
         const QString text = ConvertNumber(type, precision, value, locale, decimalSeparator);
-        const int width = m.captured(2).toInt();
+        const int width = std::min(m.captured(2).toInt(), kMaxFieldSize);
         out += m.captured(1).isEmpty() ? text.rightJustified(width) : text.leftJustified(width);
     }
     out += format.mid(last);

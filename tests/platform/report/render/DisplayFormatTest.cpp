@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using report::render::DisplayFormat;
 
 TEST(DisplayFormat, PriceFormatWithCommaSeparator)
@@ -32,6 +34,12 @@ TEST(DisplayFormat, OtherNumberFormats)
     EXPECT_EQ(DisplayFormat::FormatNumber("%-4d|", 7, english), "7   |");
     EXPECT_EQ(DisplayFormat::FormatNumber("Total %2.0n $", 1500, english), "Total 1,500 $");
     EXPECT_EQ(DisplayFormat::FormatNumber("100%%", 1, english), "100%");
+    // Values no 64-bit integer holds and damaged pictures stay harmless.
+    EXPECT_EQ(DisplayFormat::FormatNumber("%d", -1e20, english), "-100000000000000000000");
+    EXPECT_EQ(DisplayFormat::FormatNumber("%d", std::numeric_limits<double>::infinity(), english), "inf");
+    EXPECT_EQ(DisplayFormat::FormatNumber("%x", 1e30, english), "7FACF7419D980000");
+    EXPECT_EQ(DisplayFormat::FormatNumber("%999999999d", 1, english).size(), 255);
+    EXPECT_EQ(DisplayFormat::FormatNumber("%.999999999f", 1, english).size(), 257);
 }
 
 TEST(DisplayFormat, AppliesByKindAndLeavesNullEmpty)
