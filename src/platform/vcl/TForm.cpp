@@ -281,6 +281,13 @@ void TForm::closeEvent(QCloseEvent *event)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
+    // Alt+F4 is the window system's close command. Where no window manager
+    // turns it into a close event (a kiosk session), the form takes it itself.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        event->accept();
+        CallGuarded([this] { Close(); });
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (DialogKey(event->key())) {
             event->accept();

@@ -136,6 +136,27 @@ TEST_F(FormClose, WindowSystemCloseTakesTheSameRoad)
     EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
 }
 
+TEST_F(FormClose, AltF4FromAControlTakesTheSameRoad)
+{
+    // Without a window manager the key itself reaches the form.
+    RecordingDialog dialog(false);
+    dialog.AllowClose = false;
+    const auto altF4 = [&] { QTest::keyClick(dialog.focusWidget(), Qt::Key_F4, Qt::AltModifier); };
+    const TModalResult result = Runner.Run(dialog, {[&] {
+                                                        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                                                        ASSERT_TRUE(dialog.Edit->IsFocused());
+                                                        altF4();
+                                                    },
+                                                    [&] {
+                                                        EXPECT_TRUE(dialog.isVisible());
+                                                        dialog.AllowClose = true;
+                                                        altF4();
+                                                    }});
+    EXPECT_FALSE(Runner.Forced);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(dialog.Events, (QStringList{"query", "query", "close"}));
+}
+
 TEST_F(FormClose, EscapeDoesNothingWithoutACancelButton)
 {
     RecordingDialog dialog(false);
