@@ -17,6 +17,7 @@
 #include "platform/vcl/TcxClock.h"
 #include "platform/vcl/TcxTextEdit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -28,7 +29,7 @@ namespace {
 // Where pictures for a person to look at go: beside the test binary.
 QString OutputPath(const QString &name)
 {
-    return QDir::current().absoluteFilePath(name);
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
 }
 
 // A form with one of every control, laid out as the program's windows are.
