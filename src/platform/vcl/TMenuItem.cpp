@@ -1,5 +1,6 @@
-#include "platform/vcl/Guard.h"
 #include "platform/vcl/TMenuItem.h"
+
+#include "platform/vcl/Guard.h"
 
 #include <QAction>
 #include <QMenu>
