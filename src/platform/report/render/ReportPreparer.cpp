@@ -12,9 +12,11 @@ namespace report::render {
 
 namespace {
 
-// A damaged template (a data band asking for a billion rows) must not take
-// the program down; no real price or list report comes near this.
+// A damaged template (a data band asking for a billion rows, perhaps of no
+// height, so that no page ever fills) must not take the program down; no
+// real price or list report comes near these.
 constexpr size_t kMaxPages = 1000;
+constexpr int kMaxRowCount = 10000;
 
 const Band *FirstOf(const std::vector<Band *> &bands, BandKind kind)
 {
@@ -184,7 +186,8 @@ int ReportPreparer::PrintMaster(const Band &master, const Band *header, const Ba
         for (dataset->First(); !dataset->Eof() && pages_.size() < kMaxPages; dataset->Next())
             printRecord();
     } else {
-        for (int row = 0; row < master.RowCount && pages_.size() < kMaxPages; ++row)
+        const int rows = std::min(master.RowCount, kMaxRowCount);
+        for (int row = 0; row < rows && pages_.size() < kMaxPages; ++row)
             printRecord();
     }
     if (printed > 0 && footer)

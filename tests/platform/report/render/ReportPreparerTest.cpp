@@ -118,6 +118,9 @@ TEST(ReportPreparer, DataBandWithoutDatasetPrintsRowCountTimes)
 
     const auto endless = Template(Band("MasterData", "MD", 0, 100, R"(RowCount="2000000000")"));
     EXPECT_EQ(ReportPreparer(*endless, {}).Prepare().pages.size(), 1000u);
+    // A band without height never fills a page; its rows stop all the same.
+    const auto flat = Template(Band("MasterData", "MD", 0, 0, R"(RowCount="2000000000")"));
+    EXPECT_EQ(ReportPreparer(*flat, {}).Prepare().pages.size(), 1u);
 }
 
 TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
