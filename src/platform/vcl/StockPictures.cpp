@@ -31,6 +31,24 @@ QPixmap Render(int size, const std::function<void(QPainter &)> &draw)
     return pixmap;
 }
 
+// The greyed form of a picture.
+QPixmap DisabledForm(const QPixmap &picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            // Lighter grey, half transparent: the usual look of a disabled picture.
+            const int grey = 96 + qGray(pixel) * 150 / 255;
+            line[x] = qRgba(grey, grey, grey, qAlpha(pixel) * 3 / 5);
+        }
+    }
+    QPixmap disabled = QPixmap::fromImage(image);
+    disabled.setDevicePixelRatio(picture.devicePixelRatio());
+    return disabled;
+}
+
 QIcon GlyphIcon(const std::function<void(QPainter &)> &draw)
 {
     const QPixmap normal = Render(16, draw);
@@ -263,23 +281,6 @@ void DrawProgramIcon(QPainter &p)
 }
 
 } // namespace
-
-QPixmap DisabledForm(const QPixmap &picture)
-{
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            // Lighter grey, half transparent: the usual look of a disabled picture.
-            const int grey = 96 + qGray(pixel) * 150 / 255;
-            line[x] = qRgba(grey, grey, grey, qAlpha(pixel) * 3 / 5);
-        }
-    }
-    QPixmap disabled = QPixmap::fromImage(image);
-    disabled.setDevicePixelRatio(picture.devicePixelRatio());
-    return disabled;
-}
 
 std::vector<QPixmap> DisplayToolbarPictures()
 {

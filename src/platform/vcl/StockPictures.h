@@ -21,7 +21,4 @@ QIcon ChequeredFlagGlyph();
 // The program's icon: a price tag with a barcode, in 16, 32 and 48 pixels.
 QIcon ProgramIcon();
 
-// The greyed form of a picture.
-QPixmap DisabledForm(const QPixmap &picture);
-
 } // namespace StockPictures

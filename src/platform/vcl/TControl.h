@@ -31,7 +31,6 @@ public:
     int Height() const { return FHeight; }
 
     void SetAlign(TAlign value);
-    TAlign Align() const { return FAlign; }
 
     // Reading gives the value last written, whatever the parent's state.
     void SetVisible(bool value);
@@ -43,12 +42,10 @@ public:
 
     // Order of the keyboard focus among the siblings; ties keep creation order.
     void SetTabOrder(int value) { FTabOrder = value; }
-    int TabOrder() const { return FTabOrder; }
     void SetTabStop(bool value) { FTabStop = value; }
     bool TabStop() const { return FTabStop; }
 
     void SetHint(const QString &value) { setToolTip(value); }
-    QString Hint() const { return toolTip(); }
 
     // A Windows font: its family name and its height in pixels (negative for
     // the character height, as the forms give it).

@@ -48,7 +48,6 @@ public:
     // The control that takes the focus when the form is first shown; without
     // one, the first visible, enabled tab stop in tab order.
     void SetActiveControl(TControl *control) { FActiveControl = control; }
-    TControl *ActiveControl() const { return FActiveControl; }
 
     void Show();
     void Hide();

@@ -17,7 +17,6 @@ public:
     void SetImages(TImageList *value);
     TImageList *Images() const { return FImages; }
     void SetButtonSize(int width, int height);
-    QSize ButtonSize() const { return FButtonSize; }
 
 protected:
     void AlignControls() override;
