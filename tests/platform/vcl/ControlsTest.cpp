@@ -27,14 +27,23 @@ TEST(Controls, TimerDefaultsToEnabledWithOneSecond)
     EXPECT_FALSE(timer.Enabled());
 }
 
-TEST(Controls, ClockShowsMidnightUntilSet)
+TEST(Controls, ClockFaceShowsTheTimeOfDayOfItsTime)
 {
     TForm form(nullptr);
-    TcxClock clock(&form);
-    EXPECT_EQ(clock.Time().time(), QTime(0, 0));
-    const QDateTime now(QDate(2024, 3, 20), QTime(17, 45, 12, 250));
-    clock.SetTime(now);
-    EXPECT_EQ(clock.Time(), now);
+    auto *clock = new TcxClock(&form);
+    const auto face = [clock](const QDate &date, const QTime &time) {
+        clock->SetTime(QDateTime(date, time));
+        return clock->grab().toImage();
+    };
+    const QImage initial = clock->grab().toImage();
+    const QDate day(2024, 3, 20);
+    // Midnight until set; a twelve-hour face without a date.
+    EXPECT_EQ(initial, face(day, QTime(12, 0)));
+    const QImage three = face(day, QTime(3, 0));
+    EXPECT_NE(three, initial);
+    EXPECT_EQ(face(QDate(1999, 12, 31), QTime(15, 0)), three);
+    EXPECT_NE(face(day, QTime(3, 0, 30)), three);
+    EXPECT_EQ(clock->Time(), QDateTime(day, QTime(3, 0, 30)));
 }
 
 TEST(Controls, VisibleReadsBackTheValueWrittenWhateverTheParent)
