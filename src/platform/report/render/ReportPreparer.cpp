@@ -93,7 +93,7 @@ void ReportPreparer::PreparePage(const ReportPage &page)
     title_ = FirstOf(bands, BandKind::ReportTitle);
     pageHeader_ = FirstOf(bands, BandKind::PageHeader);
     pageFooter_ = FirstOf(bands, BandKind::PageFooter);
-    const size_t firstPage = pages_.size();
+    firstPage_ = pages_.size();
     StartPage();
 
     const auto masters = AllOf(bands, BandKind::MasterData);
@@ -122,7 +122,7 @@ void ReportPreparer::PreparePage(const ReportPage &page)
     FinishPage();
 
     if (boundToData && records == 0 && !(page.PrintIfEmpty && report_.PrintIfEmpty))
-        pages_.resize(firstPage);
+        pages_.resize(firstPage_);
 }
 
 void ReportPreparer::StartPage()
@@ -136,7 +136,7 @@ void ReportPreparer::StartPage()
     const ReportFont pageFont;
     for (const View *view : page_->Views())
         renderer_.Render(*view, printable_, pageFont, pages_.back());
-    if (title_ && pages_.size() == 1)
+    if (title_ && pages_.size() == firstPage_ + 1)
         PrintBand(*title_);
     if (pageHeader_)
         PrintBand(*pageHeader_);

@@ -27,7 +27,7 @@ struct PreparedReport
 };
 
 // Lays a report template out over its datasets into pages. Per report page:
-// the report title once at the top of the first page, then the page header;
+// the report title once at the top of its first page, then the page header;
 // per data band, its header, the band once per record of its dataset (or
 // RowCount times without one) and its footer, the header and footer only
 // when a record was printed; the report summary; the page footer at the
@@ -57,6 +57,8 @@ private:
 
     // The page being laid out.
     const ReportPage *page_ = nullptr;
+    // Where the report page's output begins, the page its title goes on.
+    size_t firstPage_ = 0;
     QRectF printable_;
     double cursor_ = 0;
     double footerTop_ = 0;

@@ -52,6 +52,17 @@ std::vector<std::tuple<QString, int, double>> Layout(const PreparedReport &resul
     return layout;
 }
 
+void ExpectLayout(const PreparedReport &result, const std::vector<std::tuple<QString, int, double>> &expected)
+{
+    const auto layout = Layout(result);
+    ASSERT_EQ(layout.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(std::get<0>(layout[i]), std::get<0>(expected[i])) << i;
+        EXPECT_EQ(std::get<1>(layout[i]), std::get<1>(expected[i])) << i;
+        EXPECT_NEAR(std::get<2>(layout[i]), std::get<2>(expected[i]), 0.01) << i;
+    }
+}
+
 std::vector<QVariantMap> Records(int count)
 {
     return std::vector<QVariantMap>(static_cast<size_t>(count), QVariantMap{{"n", 1}});
@@ -87,13 +98,7 @@ TEST(ReportPreparer, BandsInPrintOrderWithPageBreaks)
         {"RS", 2, top + 195},
         {"PF", 2, footerTop},
     };
-    const auto layout = Layout(result);
-    ASSERT_EQ(layout.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(std::get<0>(layout[i]), std::get<0>(expected[i])) << i;
-        EXPECT_EQ(std::get<1>(layout[i]), std::get<1>(expected[i])) << i;
-        EXPECT_NEAR(std::get<2>(layout[i]), std::get<2>(expected[i]), 0.01) << i;
-    }
+    ExpectLayout(result, expected);
 }
 
 TEST(ReportPreparer, EmptyDatasetPrintsNoDataBandsButThePage)
@@ -108,6 +113,22 @@ TEST(ReportPreparer, EmptyDatasetPrintsNoDataBandsButThePage)
 
     // A page that asks not to print without data gives no page at all.
     EXPECT_TRUE(ReportPreparer(*Template(bands, R"(PrintIfEmpty="False")"), {&empty}).Prepare().pages.empty());
+}
+
+TEST(ReportPreparer, EachReportPageBeginsWithItsTitle)
+{
+    const QString xml = QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.4.17">
+  <TfrxReportPage Name="Page1" PaperWidth="100" PaperHeight="100">%1</TfrxReportPage>
+  <TfrxReportPage Name="Page2" PaperWidth="100" PaperHeight="100">%2</TfrxReportPage>
+</TfrxReport>)")
+                            .arg(Band("ReportTitle", "T1", 0, 20) + Band("MasterData", "MD", 30, 200, R"(RowCount="2")"),
+                                 Band("ReportTitle", "T2", 0, 20));
+    report::Report model;
+    ASSERT_TRUE(report::TemplateReader::Read(xml.toUtf8(), model).isEmpty());
+    const double top = MmToUnits(10);
+    ExpectLayout(ReportPreparer(model, {}).Prepare(),
+                 {{"T1", 1, top}, {"MD", 1, top + 20}, {"MD", 2, top}, {"T2", 3, top}});
 }
 
 TEST(ReportPreparer, DataBandWithoutDatasetPrintsRowCountTimes)
