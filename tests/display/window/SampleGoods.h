@@ -17,7 +17,6 @@ public:
     SampleGoods(const SampleGoods &) = delete;
     SampleGoods &operator=(const SampleGoods &) = delete;
 
-    QString Folder() const { return m_dir.path(); }
     // Writes both files anew, as the accounting package would between scans.
     void Rewrite(const QList<GoodsRow> &goods, const QList<PriceRow> &prices);
     void RemoveGoodsFile();
