@@ -33,6 +33,9 @@ QString StoredTextCodec::Encode(const QString &text)
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1String("\r\n"), QLatin1String("\\n"))
         .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    // A CR or LF on its own would end the key's line in the file and cut the
+    // value there; it is stored as a line break, which comes back as CR LF.
+    escaped.replace(QLatin1Char('\r'), QLatin1String("\\n")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 

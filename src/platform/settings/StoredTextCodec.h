@@ -12,6 +12,7 @@ public:
     static constexpr int kVersion = 2;
 
     // Backslashes doubled, CR LF as \n, TAB as \t, all between double quotes.
+    // A lone CR or LF is written as \n too, so the value keeps to its line.
     static QString Encode(const QString &text);
 
     // The text of a stored value. A quoted value loses its quotes and, in

@@ -38,6 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodeCase{"  blanks around  ", R"("  blanks around  ")"},
                       EncodeCase{"رمز ۱۲۳", "\"رمز ۱۲۳\""}));
 
+// A lone line break, which a folder name may hold, must not end the value's
+// line in the file; it comes back as the CR LF that \n stands for.
+TEST(StoredTextCodec, WritesALoneLineBreakAsAnEscape)
+{
+    const QString stored = StoredTextCodec::Encode(QStringLiteral("a\nb\rc\r\nd"));
+    EXPECT_EQ(stored, QStringLiteral(R"("a\nb\nc\nd")"));
+    EXPECT_EQ(StoredTextCodec::Decode(stored, StoredTextCodec::kVersion), QStringLiteral("a\r\nb\r\nc\r\nd"));
+}
+
 struct DecodeCase {
     const char *stored;
     int version;

@@ -91,6 +91,16 @@ TEST_F(PropertiesStoreTest, TextsComeBackUnchangedAfterAWriteAndARestore)
     }
 }
 
+TEST_F(PropertiesStoreTest, ALoneLineBreakKeepsTheFileWhole)
+{
+    folder = QStringLiteral("/shop\ndata");
+    password = QStringLiteral("pass\rword");
+    store.StoreTo();
+    Restore();
+    EXPECT_EQ(folder, QStringLiteral("/shop\r\ndata"));
+    EXPECT_EQ(password, QStringLiteral("pass\r\nword"));
+}
+
 TEST_F(PropertiesStoreTest, RestoresFolderBeforePassword)
 {
     folder = QStringLiteral("f");
