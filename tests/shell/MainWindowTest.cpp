@@ -1,5 +1,7 @@
 #include "platform/settings/IniFileReader.h"
 #include "platform/core/Exception.h"
+#include "platform/vcl/TLabel.h"
+#include "platform/vcl/TMainMenu.h"
 #include "platform/vcl/TMenuItem.h"
 #include "platform/vcl/TRzBitBtn.h"
 #include "platform/vcl/TRzPanel.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,6 +130,71 @@ TEST_F(MainWindowTest, AnUnreadableSettingsFileFailsTheConstructor)
         EXPECT_EQ(error.Message, QStringLiteral("Cannot open file \"%1/set_pth_cf\". Too many levels of symbolic links")
                                      .arg(Here()));
     }
+}
+
+struct ControlCase {
+    const char *name;
+    QRect bounds;
+    int fontHeight;
+    const char *caption;
+};
+
+// Where each control of the panel lies, its size and font, and its caption
+// exactly as written. Labels take the height of their text.
+TEST_F(MainWindowTest, TheFormLaysOutItsControlsAsDesigned)
+{
+    Create();
+    EXPECT_EQ(Form->Caption(), QStringLiteral("نمایشگر قیمت"));
+    EXPECT_EQ(Form->font().pixelSize(), 11);
+    EXPECT_EQ(QRect(Form->RzPanel1->Left(), Form->RzPanel1->Top(), Form->RzPanel1->Width(),
+                    Form->RzPanel1->Height()),
+              QRect(24, 8, 577, 294));
+    const ControlCase cases[] = {
+        {"cxLabel1", QRect(63, 21, 0, 0), 11, "مسیر اطلاعات کالا"},
+        {"cxTextEdit1", QRect(198, 46, 369, 0), 14, nullptr},
+        {"RzBitBtn1", QRect(55, 44, 129, 29), 11, "Select Folder"},
+        {"RzBitBtn2", QRect(55, 112, 129, 82), 11, "نمایشگر بارکد تنظیمات"},
+        {"RzBitBtn3", QRect(55, 200, 129, 81), 11, "نمایشگر بارکد مشتری"},
+        {"cxLabel2", QRect(198, 208, 0, 0), 11, "کلمه عبور برای خروج"},
+        {"cxTextEdit2", QRect(198, 231, 369, 0), 14, nullptr},
+    };
+    for (const ControlCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto *control = Form->RzPanel1->findChild<TControl *>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Left(), c.bounds.left());
+        EXPECT_EQ(control->Top(), c.bounds.top());
+        if (c.bounds.width() > 0) {
+            EXPECT_EQ(control->Width(), c.bounds.width());
+        }
+        if (c.bounds.height() > 0) {
+            EXPECT_EQ(control->Height(), c.bounds.height());
+        }
+        EXPECT_EQ(control->font().pixelSize(), c.fontHeight);
+        if (const auto *label = qobject_cast<const TLabel *>(control)) {
+            EXPECT_EQ(label->Caption(), QString::fromUtf8(c.caption));
+        }
+        if (const auto *button = qobject_cast<const TRzBitBtn *>(control)) {
+            EXPECT_EQ(button->Caption(), QString::fromUtf8(c.caption));
+            EXPECT_FALSE(button->findChild<QPushButton *>()->icon().isNull());
+        }
+    }
+    EXPECT_EQ(Form->cxTextEdit2->findChild<QLineEdit *>()->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(MainWindowTest, TheMenuShowsItsCaptionsAsWritten)
+{
+    Create();
+    const QList<QAction *> menus = Form->MainMenu1->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus.at(0)->text(), QStringLiteral("پرونده"));
+    EXPECT_EQ(menus.at(1)->text(), QStringLiteral("راهنما"));
+    EXPECT_EQ(Form->N2->Action()->text(), QStringLiteral("خروج"));
+    EXPECT_EQ(Form->N4->Action()->text(), QStringLiteral("درباره برنامه"));
+    ASSERT_NE(menus.at(0)->menu(), nullptr);
+    EXPECT_EQ(menus.at(0)->menu()->actions(), QList<QAction *>{Form->N2->Action()});
+    ASSERT_NE(menus.at(1)->menu(), nullptr);
+    EXPECT_EQ(menus.at(1)->menu()->actions(), QList<QAction *>{Form->N4->Action()});
 }
 
 TEST_F(MainWindowTest, FocusMovesInTheFormsTabOrder)
