@@ -74,10 +74,11 @@ std::vector<int> Code128Encoder::Values(const QString &text, CodeSet startSet)
             values.push_back(SwitchValue(set));
         }
     }
-    int sum = values.front();
+    // Reduced as it goes: the weighted sum of a long text overflows an int.
+    int check = values.front();
     for (size_t k = 1; k < values.size(); ++k)
-        sum += static_cast<int>(k) * values[k];
-    values.push_back(sum % 103);
+        check = (check + static_cast<int>(k % 103) * values[k]) % 103;
+    values.push_back(check);
     values.push_back(kStop);
     return values;
 }

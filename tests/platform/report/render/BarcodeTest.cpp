@@ -102,6 +102,15 @@ TEST(Code128Encoder, ValuesOfEachSet)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Code128Encoder::Values(c.text, c.set), c.values) << c.text.toStdString();
+
+    // A text long enough that its weighted sum passes the range of an int.
+    const QString longText(20000, u'A');
+    qint64 sum = 104;
+    for (qint64 k = 1; k <= longText.size(); ++k)
+        sum += k * 33;
+    const std::vector<int> values = Code128Encoder::Values(longText, CodeSet::B);
+    ASSERT_EQ(values.size(), 20003u);
+    EXPECT_EQ(values[20001], sum % 103);
 }
 
 TEST(Code128Encoder, EightCharactersAre123ModulesWide)
