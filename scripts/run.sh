@@ -5,8 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-    echo "The price checker is a desktop program, but no display is set (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
+# Qt's X platform plugin is the one installed, so a Wayland desktop serves
+# through its X server (XWayland), which sets DISPLAY as well.
+if [[ -z "${DISPLAY:-}" ]]; then
+    echo "The price checker is a desktop program, but no X display is set (DISPLAY is empty)." >&2
     echo "Start it from a terminal of a graphical desktop session." >&2
     exit 1
 fi
