@@ -88,7 +88,7 @@ IniDocument IniFileReader::Parse(const QString &text)
         const QString line = Trim(rawLine);
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
-        if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2) {
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = &document.AddSection(Trim(line.mid(1, line.size() - 2)));
             continue;
         }
