@@ -20,7 +20,10 @@ TListBox::TListBox(TControl *AParent)
 
 int TListBox::ItemIndex() const
 {
-    return FList->currentRow();
+    // The selected item, not Qt's current one: a list that takes the focus
+    // makes its first item current without selecting it.
+    const QList<QListWidgetItem *> selected = FList->selectedItems();
+    return selected.isEmpty() ? -1 : FList->row(selected.first());
 }
 
 void TListBox::SetItemIndex(int value)

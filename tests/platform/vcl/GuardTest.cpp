@@ -96,14 +96,32 @@ TEST_F(Guard, ListIndexErrorNamesTheIndex)
     }
 }
 
-TEST_F(Guard, DoubleClickOnAnEmptyListShowsTheListError)
+TEST_F(Guard, DoubleClickWithoutASelectionShowsTheListError)
 {
-    // A handler that reads the selected item of a list without a selection.
+    // A handler that reads the selected item of a list: the list has the
+    // focus but nothing selected, then one item is double-clicked, then the
+    // list is empty.
     auto *list = new TListBox(&Form);
     list->SetBounds(0, 0, 100, 100);
-    list->OnDblClick = [list](TObject *) { list->Items->Strings(list->ItemIndex()); };
+    list->Items->Add(QStringLiteral("6260100220011"));
+    QStringList read;
+    list->OnDblClick = [&](TObject *) { read << list->Items->Strings(list->ItemIndex()); };
     Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    list->setFocus();
+    EXPECT_EQ(list->ItemIndex(), -1);
     QWidget *viewport = list->findChild<QAbstractScrollArea *>()->viewport();
-    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(50, 80));
-    EXPECT_EQ(Messages, QStringList{QStringLiteral("List index out of bounds (-1)")});
+    // A person's double click: a click, then the second press.
+    const auto doubleClick = [viewport](const QPoint &at) {
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    };
+    doubleClick(QPoint(50, 80));
+    EXPECT_TRUE(read.isEmpty());
+    doubleClick(QPoint(20, 5));
+    EXPECT_EQ(read, QStringList{QStringLiteral("6260100220011")});
+    list->Items->Clear();
+    doubleClick(QPoint(50, 80));
+    EXPECT_EQ(Messages, (QStringList{QStringLiteral("List index out of bounds (-1)"),
+                                     QStringLiteral("List index out of bounds (-1)")}));
 }
