@@ -47,7 +47,7 @@ BarcodeSymbol BarcodeEncoder::Encode(const QString &barType, const QString &text
             set = Code128Encoder::CodeSet::A;
         else if (type.endsWith(u'c'))
             set = Code128Encoder::CodeSet::C;
-        return Code128Encoder::Encode(encoded, set);
+        return Code128Encoder::Encode(encoded, set, type.startsWith(u"bccodeean128"));
     }
     if (type == u"bccodeean13")
         return EncodeWithCheckLength(text, 13, BARCODE_EANX, BARCODE_EANX_CHK);

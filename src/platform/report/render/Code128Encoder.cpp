@@ -23,6 +23,7 @@ constexpr std::array<const char *, 107> kWidths = {
 constexpr int kCodeC = 99;
 constexpr int kCodeB = 100;
 constexpr int kCodeA = 101;
+constexpr int kFnc1 = 102;
 constexpr int kStartA = 103;
 constexpr int kStop = 106;
 
@@ -49,13 +50,15 @@ int SwitchValue(CodeSet to)
 
 } // namespace
 
-std::vector<int> Code128Encoder::Values(const QString &text, CodeSet startSet)
+std::vector<int> Code128Encoder::Values(const QString &text, CodeSet startSet, bool gs1)
 {
     for (QChar c : text) {
         if (c.unicode() >= 128)
             return {};
     }
     std::vector<int> values{kStartA + static_cast<int>(startSet)};
+    if (gs1)
+        values.push_back(kFnc1);
     CodeSet set = startSet;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -88,13 +91,13 @@ QString Code128Encoder::Widths(int value)
     return QString::fromLatin1(kWidths.at(static_cast<size_t>(value)));
 }
 
-BarcodeSymbol Code128Encoder::Encode(const QString &text, CodeSet startSet)
+BarcodeSymbol Code128Encoder::Encode(const QString &text, CodeSet startSet, bool gs1)
 {
     BarcodeSymbol symbol;
     symbol.text = text;
     if (text.isEmpty())
         return symbol;
-    for (int value : Values(text, startSet)) {
+    for (int value : Values(text, startSet, gs1)) {
         bool bar = true;
         for (QChar w : Widths(value)) {
             symbol.modules.insert(symbol.modules.end(), static_cast<size_t>(w.digitValue()), bar);

@@ -19,10 +19,11 @@ public:
     enum class CodeSet { A, B, C };
 
     // Symbol values (0..106) of the encoded text: start, data, check, stop.
-    static std::vector<int> Values(const QString &text, CodeSet startSet);
+    // gs1 puts FNC1 right after the start, which makes the symbol EAN-128.
+    static std::vector<int> Values(const QString &text, CodeSet startSet, bool gs1 = false);
     // The bar and space widths (in modules) of one symbol value.
     static QString Widths(int value);
-    static BarcodeSymbol Encode(const QString &text, CodeSet startSet);
+    static BarcodeSymbol Encode(const QString &text, CodeSet startSet, bool gs1 = false);
 };
 
 } // namespace report::render

@@ -63,7 +63,7 @@ TEST(Code128Table, EverySymbolAsItsModules)
 
 // zint's own Code 128 tables are an independent witness for ours: a single
 // character in set B and a digit pair in set C lie between the start code
-// and the check character.
+// and the check character; an EAN-128 text of digits follows FNC1 in set C.
 TEST(Code128Table, AgreesWithZintForSetsBAndC)
 {
     for (int value = 0; value < 95; ++value) {
@@ -79,6 +79,8 @@ TEST(Code128Table, AgreesWithZintForSetsBAndC)
         const auto zint = ZintEncoder::Encode(BARCODE_CODE128, text);
         EXPECT_EQ(zint.modules, Code128Encoder::Encode(text, CodeSet::C).modules) << value;
     }
+    EXPECT_EQ(ZintEncoder::Encode(BARCODE_GS1_128, "[01]12345678901231").modules,
+              Code128Encoder::Encode("0112345678901231", CodeSet::C, true).modules);
 }
 
 TEST(Code128Encoder, ValuesOfEachSet)
@@ -102,6 +104,11 @@ TEST(Code128Encoder, ValuesOfEachSet)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Code128Encoder::Values(c.text, c.set), c.values) << c.text.toStdString();
+    // EAN-128 is Code 128 with FNC1 after the start.
+    EXPECT_EQ(Code128Encoder::Values("1234", CodeSet::C, true),
+              (std::vector<int>{105, 102, 12, 34, (105 + 102 + 2 * 12 + 3 * 34) % 103, 106}));
+    EXPECT_EQ(BarcodeEncoder::Encode("bcCodeEAN128C", "1234", false).modules,
+              Code128Encoder::Encode("1234", CodeSet::C, true).modules);
 
     // A text long enough that its weighted sum passes the range of an int.
     const QString longText(20000, u'A');
