@@ -305,6 +305,7 @@ TEST_F(FolderPick, OkPutsTheFolderInTheBoxAndStoresBothTexts)
     Form->cxTextEdit2->SetText(QStringLiteral("pass word"));
     Answer(shop);
     Click();
+    EXPECT_EQ(Form->RzSelDirDialog1->Caption(), QStringLiteral("Select a Folder"));
     EXPECT_EQ(openedAt, Here());
     EXPECT_EQ(FolderText(), shop);
     EXPECT_TRUE(DisplayButtonsEnabled());
