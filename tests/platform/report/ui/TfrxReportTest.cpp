@@ -144,6 +144,12 @@ TEST_F(PriceReportTest, NotFoundPage)
     EXPECT_TRUE(name->alignment & Qt::AlignVCenter);
     EXPECT_TRUE(name->wordWrap);
     EXPECT_TRUE(name->clip);
+    // The name's 186 x 32 mm box is centred across the band, 17 mm down;
+    // the text keeps the memo's gaps of 2 and 1 units inside it.
+    EXPECT_NEAR(name->rect.center().x(), band.center().x(), 0.01);
+    EXPECT_NEAR(name->rect.top(), band.top() + MmToUnits(17) + 1, 0.1);
+    EXPECT_NEAR(name->rect.width(), MmToUnits(186) - 4, 0.1);
+    EXPECT_NEAR(name->rect.height(), MmToUnits(32) - 2, 0.1);
 
     const TextItem *price = page.Find<TextItem>("Memo1");
     ASSERT_NE(price, nullptr);
@@ -159,6 +165,9 @@ TEST_F(PriceReportTest, NotFoundPage)
     const TextItem *rial = page.Find<TextItem>("Memo5");
     ASSERT_NE(rial, nullptr);
     EXPECT_EQ(rial->text, QStringLiteral("ریال"));
+    EXPECT_NEAR(rial->rect.left(), band.left() + MmToUnits(5) + 2, 0.1);
+    EXPECT_NEAR(rial->rect.top(), band.top() + MmToUnits(53) + 1, 0.1);
+    EXPECT_NEAR(rial->rect.right(), priceBox->rect.left() - MmToUnits(1) - 2, 0.1);
 
     const BarsItem *bars = page.Find<BarsItem>("BarCode1");
     ASSERT_NE(bars, nullptr);
