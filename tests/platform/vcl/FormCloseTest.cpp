@@ -75,6 +75,31 @@ TEST_F(FormClose, CloseAsksThenClosesThenShowModalReturns)
     EXPECT_FALSE(dialog.Visible());
 }
 
+TEST_F(FormClose, OtherWindowsTakeNoInputWhileAFormIsModal)
+{
+    TForm main(nullptr);
+    main.SetClientWidth(200);
+    main.SetClientHeight(100);
+    auto *button = new TButton(&main);
+    int clicks = 0;
+    button->OnClick = [&](TObject *) { ++clicks; };
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    // Through the window system, as a person's click comes.
+    const auto click = [&] {
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    };
+    RecordingDialog dialog(true);
+    Runner.Run(dialog, {[&] {
+                            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                            click();
+                        },
+                        [&] { dialog.Close(); }});
+    EXPECT_EQ(clicks, 0);
+    click();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(FormClose, RefusedCloseKeepsTheFormOpenUntilAllowed)
 {
     RecordingDialog dialog(true);
