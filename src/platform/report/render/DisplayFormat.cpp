@@ -77,17 +77,6 @@ QString ConvertNumber(QChar type, int precision, double value, const QLocale &lo
 
 } // namespace
 
-DisplayFormat::Kind DisplayFormat::KindFromName(const QString &name)
-{
-    if (name == u"fkNumeric")
-        return Kind::Numeric;
-    if (name == u"fkDateTime")
-        return Kind::DateTime;
-    if (name == u"fkBoolean")
-        return Kind::Boolean;
-    return Kind::Text;
-}
-
 QString DisplayFormat::FormatNumber(const QString &format, double value, const QLocale &locale,
                                     QChar decimalSeparator)
 {

@@ -10,6 +10,7 @@ namespace report::render {
 // DisplayFormat.Kind with their format string.
 struct DisplayFormat
 {
+    // In the order of the template model's FormatKind, which memos cast to it.
     enum class Kind { Text, Numeric, DateTime, Boolean };
 
     Kind kind = Kind::Text;
@@ -18,8 +19,6 @@ struct DisplayFormat
     QChar decimalSeparator;
     // A number that is zero shows as an empty text.
     bool hideZeros = false;
-
-    static Kind KindFromName(const QString &name);
 
     // Whether hideZeros empties this value's text.
     bool Hides(const QVariant &value) const;

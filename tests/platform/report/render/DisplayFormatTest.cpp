@@ -59,6 +59,4 @@ TEST(DisplayFormat, AppliesByKindAndLeavesNullEmpty)
 
     DisplayFormat yesNo{DisplayFormat::Kind::Boolean, "No,Yes", QChar()};
     EXPECT_EQ(yesNo.Apply(true, english), "Yes");
-    EXPECT_EQ(DisplayFormat::KindFromName("fkNumeric"), DisplayFormat::Kind::Numeric);
-    EXPECT_EQ(DisplayFormat::KindFromName("fkWhatever"), DisplayFormat::Kind::Text);
 }
