@@ -22,7 +22,6 @@ struct FrameLines
     int sides = 0;
     QColor color = Qt::black;
     double width = 1.0;
-    Qt::PenStyle style = Qt::SolidLine;
 };
 
 // A filled and/or framed rectangle; an invalid fill colour means no fill.
@@ -78,7 +77,6 @@ struct LineItem
     QPointF to;
     QColor color = Qt::black;
     double width = 1.0;
-    Qt::PenStyle style = Qt::SolidLine;
 };
 
 struct ShapeItem

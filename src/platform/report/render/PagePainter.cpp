@@ -12,9 +12,9 @@ namespace report::render {
 
 namespace {
 
-QPen LinePen(const QColor &color, double width, Qt::PenStyle style)
+QPen LinePen(const QColor &color, double width)
 {
-    QPen pen(color, width, style);
+    QPen pen(color, width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
@@ -24,7 +24,7 @@ void PaintFrame(QPainter &p, const QRectF &r, const FrameLines &frame)
 {
     if (frame.sides == 0)
         return;
-    p.setPen(LinePen(frame.color, frame.width, frame.style));
+    p.setPen(LinePen(frame.color, frame.width));
     if (frame.sides & 1)
         p.drawLine(r.topLeft(), r.bottomLeft());
     if (frame.sides & 2)
@@ -201,7 +201,7 @@ void PaintShape(QPainter &p, const ShapeItem &s)
     p.setRenderHint(QPainter::Antialiasing);
     if (s.fill.isValid())
         p.fillPath(path, s.fill);
-    p.strokePath(path, LinePen(s.line, s.lineWidth, Qt::SolidLine));
+    p.strokePath(path, LinePen(s.line, s.lineWidth));
     p.restore();
 }
 
@@ -237,7 +237,7 @@ struct ItemPainter
     void operator()(const GradientItem &g) const { PaintGradient(p, g); }
     void operator()(const LineItem &l) const
     {
-        p.setPen(LinePen(l.color, l.width, l.style));
+        p.setPen(LinePen(l.color, l.width));
         p.drawLine(l.from, l.to);
     }
     void operator()(const ShapeItem &s) const { PaintShape(p, s); }
