@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/template/ReportEnums.h"
+
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -10,8 +12,7 @@ namespace report::render {
 // DisplayFormat.Kind with their format string.
 struct DisplayFormat
 {
-    // In the order of the template model's FormatKind, which memos cast to it.
-    enum class Kind { Text, Numeric, DateTime, Boolean };
+    using Kind = FormatKind;
 
     Kind kind = Kind::Text;
     QString formatStr;

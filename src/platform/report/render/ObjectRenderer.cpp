@@ -100,7 +100,7 @@ void ObjectRenderer::AddBox(const View &view, const QRectF &rect, PreparedPage &
 void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont,
                                 PreparedPage &page)
 {
-    const DisplayFormat format{static_cast<DisplayFormat::Kind>(memo.DisplayKind), memo.FormatStr,
+    const DisplayFormat format{memo.DisplayKind, memo.FormatStr,
                                memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front(),
                                memo.HideZeros};
     QString text = memo.AllowExpressions ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
@@ -183,9 +183,8 @@ void ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &con
 void ObjectRenderer::RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(gradient, gradient.Width, container);
-    // The two style lists name the same styles in the same order.
-    page.Add(GradientItem{gradient.Name, rect, static_cast<GradientItem::Style>(gradient.Style),
-                          ToQColor(gradient.BeginColor), ToQColor(gradient.EndColor)});
+    page.Add(GradientItem{gradient.Name, rect, gradient.Style, ToQColor(gradient.BeginColor),
+                          ToQColor(gradient.EndColor)});
     if (gradient.Frame.Typ != 0)
         page.Add(BoxItem{gradient.Name, rect, QColor(),
                          {gradient.Frame.Typ, ToQColor(gradient.Frame.Color), gradient.Frame.Width}});
@@ -200,8 +199,7 @@ void ObjectRenderer::RenderLine(const LineView &line, const QRectF &container, P
 
 void ObjectRenderer::RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page)
 {
-    // The two shape lists name the same shapes in the same order.
-    page.Add(ShapeItem{shape.Name, Place(shape, shape.Width, container), static_cast<ShapeItem::Kind>(shape.Shape),
+    page.Add(ShapeItem{shape.Name, Place(shape, shape.Width, container), shape.Shape,
                        FillOf(shape.FillColor), ToQColor(shape.Frame.Color), shape.Frame.Width,
                        static_cast<double>(shape.Curve)});
 }

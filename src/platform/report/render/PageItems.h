@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/template/ReportEnums.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -61,7 +63,7 @@ struct BarsItem
 
 struct GradientItem
 {
-    enum class Style { Horizontal, Vertical, Elliptic, Rectangle, VertCenter, HorizCenter };
+    using Style = GradientStyle;
 
     QString name;
     QRectF rect;
@@ -81,7 +83,7 @@ struct LineItem
 
 struct ShapeItem
 {
-    enum class Kind { Rectangle, RoundRectangle, Ellipse, Triangle, Diamond, Diagonal1, Diagonal2 };
+    using Kind = ShapeKind;
 
     QString name;
     QRectF rect;
