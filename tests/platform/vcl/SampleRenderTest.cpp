@@ -32,7 +32,8 @@ QString OutputPath(const QString &name)
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
 }
 
-// A form with one of every control, laid out as the program's windows are.
+// A form with one of every control, laid out as the program's windows are;
+// the picture and the wrapped label are on the dialog below.
 class SampleForm : public TForm
 {
 public:
@@ -94,14 +95,6 @@ public:
         bottom->SetAlign(alClient);
         bottom->SetBevelInner(bvRaised);
         bottom->SetBevelOuter(bvLowered);
-        auto *icon = new TImage(bottom);
-        icon->SetBounds(8, 8, 33, 33);
-        icon->SetStretch(true);
-        icon->SetPicture(StockPictures::ProgramIcon());
-        auto *label = new TLabel(bottom);
-        label->SetBounds(50, 10, 215, 39);
-        label->SetWordWrap(true);
-        label->SetCaption(QStringLiteral("با استفاده از این نرم افزار میتوان بارکدها را برای مشتریان قابل دسترس نموده"));
         auto *folder = new TRzBitBtn(bottom);
         folder->SetBounds(8, 60, 129, 29);
         folder->SetCaption(QStringLiteral("Select Folder"));
