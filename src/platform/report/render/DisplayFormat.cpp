@@ -80,10 +80,10 @@ QString ConvertNumber(QChar type, int precision, double value, const QLocale &lo
 QString DisplayFormat::FormatNumber(const QString &format, double value, const QLocale &locale,
                                     QChar decimalSeparator)
 {
-    static const QRegularExpression spec(QStringLiteral("%(-?)(\\d*)(?:\\.(\\d+))?([dDuUeEfFgGnNmMxX%])"));
+    static const QRegularExpression conversion(QStringLiteral("%(-?)(\\d*)(?:\\.(\\d+))?([dDuUeEfFgGnNmMxX%])"));
     QString out;
     qsizetype last = 0;
-    for (const QRegularExpressionMatch &m : spec.globalMatch(format)) {
+    for (const QRegularExpressionMatch &m : conversion.globalMatch(format)) {
         out += format.mid(last, m.capturedStart() - last);
         last = m.capturedEnd();
         const QChar type = m.captured(4).front();
