@@ -242,6 +242,7 @@ TEST_F(PriceReportTest, PreviewShowsThePageCentredOnGrey)
     ShowAndWait();
     host.resize(1000, 700);
     EXPECT_EQ(preview->geometry(), host.rect());
+    EXPECT_EQ(preview->Zoom(), 1.0);
     const QImage shot = preview->grab().toImage();
     SavePng(shot, "preview-not-found");
     const QSize page = frxReport1.PreparedPages()[0].Size().toSize();
