@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
@@ -182,9 +183,10 @@ TModalResult TForm::ShowModal()
 {
     FModalResult = mrNone;
     setWindowModality(Qt::ApplicationModal);
-    // The window that was in use stays behind the modal one.
-    QWidget *active = QApplication::activeWindow();
-    if (active && active != this) {
+    // The window that was in use stays behind the modal one, and is in use
+    // again afterwards, also where no window manager hands activation back.
+    const QPointer<QWidget> active = QApplication::activeWindow() != this ? QApplication::activeWindow() : nullptr;
+    if (active) {
         create();
         windowHandle()->setTransientParent(active->windowHandle());
     }
@@ -193,10 +195,12 @@ TModalResult TForm::ShowModal()
     FModalLoop = &loop;
     // However the run ends, also by an exception of OnCloseQuery or OnClose,
     // the form hides and the other windows take input again.
-    const auto end = qScopeGuard([this] {
+    const auto end = qScopeGuard([this, active] {
         FModalLoop = nullptr;
         Hide();
         setWindowModality(Qt::NonModal);
+        if (active && active->isVisible())
+            active->activateWindow();
     });
     for (;;) {
         loop.exec(QEventLoop::DialogExec);

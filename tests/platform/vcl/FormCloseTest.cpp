@@ -75,7 +75,7 @@ TEST_F(FormClose, CloseAsksThenClosesThenShowModalReturns)
     EXPECT_FALSE(dialog.Visible());
 }
 
-TEST_F(FormClose, OtherWindowsTakeNoInputWhileAFormIsModal)
+TEST_F(FormClose, OtherWindowsTakeNoInputUntilTheModalFormHasClosed)
 {
     TForm main(nullptr);
     main.SetClientWidth(200);
@@ -96,6 +96,9 @@ TEST_F(FormClose, OtherWindowsTakeNoInputWhileAFormIsModal)
                         },
                         [&] { dialog.Close(); }});
     EXPECT_EQ(clicks, 0);
+    // The window in use before is in use again, keyboard included.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
     click();
     EXPECT_EQ(clicks, 1);
 }
