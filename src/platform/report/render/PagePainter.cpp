@@ -44,15 +44,20 @@ QColor Mix(const QColor &from, const QColor &to, int step, int steps)
 
 // 256 concentric rectangles from the outside in, each step inset by 1/255 of
 // half the width and height. Only the ring between one step and the next is
-// filled, so every pixel is painted once.
+// filled, so every pixel is painted once. The steps are cut to the painter's
+// clip (the page) before they become whole pixels, so that a gradient far
+// larger than the page cannot leave the range of pixel coordinates.
 void PaintRectangleGradient(QPainter &p, const GradientItem &g)
 {
     constexpr int kSteps = 255;
     const QRectF r = g.rect;
+    const QRectF visible = p.clipBoundingRect();
     auto stepRect = [&](int i) {
         const double dx = r.width() / 2 * i / kSteps;
         const double dy = r.height() / 2 * i / kSteps;
-        return QRectF(r.left() + dx, r.top() + dy, r.width() - 2 * dx, r.height() - 2 * dy).toAlignedRect();
+        return QRectF(r.left() + dx, r.top() + dy, r.width() - 2 * dx, r.height() - 2 * dy)
+            .intersected(visible)
+            .toAlignedRect();
     };
     QRect outer = stepRect(0);
     for (int i = 0; i <= kSteps; ++i) {

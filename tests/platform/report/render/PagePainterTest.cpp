@@ -34,6 +34,11 @@ TEST(PagePainter, RectangleGradientSteps)
     }
     EXPECT_EQ(image.pixelColor(9, 9), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+
+    // Far larger than the page, the gradient shows its outer steps there.
+    PreparedPage huge(QSizeF(100, 100), Qt::white);
+    huge.Add(GradientItem{"g", QRectF(0, 0, 1e12, 1e12), GradientItem::Style::Rectangle, Qt::white, Qt::black});
+    EXPECT_EQ(PagePainter::ToImage(huge).pixelColor(99, 99), QColor(Qt::white));
 }
 
 TEST(PagePainter, BarsAreModulesWide)
