@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace {
 
 // The character that a key press types, as the key press event sees it; null
@@ -36,6 +38,8 @@ TCustomEdit::TCustomEdit(TControl *AParent)
 {
     SetInnerWidget(FEdit);
     SetTabStop(true);
+    // No length limit: Qt's default of 32767 would cut a longer text short.
+    FEdit->setMaxLength(std::numeric_limits<int>::max());
     FEdit->installEventFilter(this);
     // Only what the person types arrives here: SetText fires the event itself.
     connect(FEdit, &QLineEdit::textChanged, this, [this] { CallGuarded([this] { Change(); }); });

@@ -39,6 +39,15 @@ TEST_F(TextEdit, SettingAnEqualTextIsNoChange)
     EXPECT_EQ(Changes, (QStringList{QStringLiteral("C:\\Shop"), QString()}));
 }
 
+TEST_F(TextEdit, TextHasNoLengthLimit)
+{
+    const QString folder = QStringLiteral("/srv/") + QString(40000, u'd');
+    Edit->SetText(folder);
+    EXPECT_EQ(Edit->Text(), folder);
+    QTest::keyClicks(Line(), QStringLiteral("x"));
+    EXPECT_EQ(Edit->Text(), folder + u'x');
+}
+
 TEST_F(TextEdit, TypedTextFiresTheChangeEventPerCharacter)
 {
     QTest::keyClicks(Line(), QStringLiteral("ab"));
