@@ -75,6 +75,18 @@ QString ConvertNumber(QChar type, int precision, double value, const QLocale &lo
     }
 }
 
+// A date, a time or both as one moment; a time alone falls on the day that
+// templates count from.
+QDateTime Moment(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return value.toDateTime();
+    case QMetaType::QDate: return value.toDate().startOfDay();
+    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), value.toTime());
+    default: return {};
+    }
+}
+
 } // namespace
 
 QString DisplayFormat::FormatNumber(const QString &format, double value, const QLocale &locale,
@@ -168,16 +180,13 @@ QString DisplayFormat::Apply(const QVariant &value, const QLocale &locale) const
     case Kind::Numeric: {
         bool ok = false;
         const double number = value.toDouble(&ok);
-        if (ok && value.typeId() != QMetaType::QString)
+        if (ok && value.typeId() != QMetaType::QString && !formatStr.isEmpty())
             return FormatNumber(formatStr, number, locale, decimalSeparator);
         break;
     }
     case Kind::DateTime:
-        if (value.canConvert<QDateTime>() && value.typeId() != QMetaType::QString) {
-            const QDateTime when = value.toDateTime();
-            if (when.isValid())
-                return FormatDateTime(formatStr, when);
-        }
+        if (const QDateTime when = Moment(value); when.isValid() && !formatStr.isEmpty())
+            return FormatDateTime(formatStr, when);
         break;
     case Kind::Boolean: {
         const QStringList names = formatStr.split(u',');

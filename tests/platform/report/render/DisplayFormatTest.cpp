@@ -56,6 +56,12 @@ TEST(DisplayFormat, AppliesByKindAndLeavesNullEmpty)
     EXPECT_EQ(time.Apply(when, english), "14:05");
     EXPECT_EQ(DisplayFormat::FormatDateTime("dd.mm.yyyy hh:nn:ss", when), "09.03.2026 14:05:07");
     EXPECT_EQ(DisplayFormat::FormatDateTime("d/m/yy 'at' h", when), "9/3/26 at 14");
+    EXPECT_EQ(time.Apply(QTime(14, 5, 7), english), "14:05");
+    EXPECT_EQ(time.Apply(QDate(2026, 3, 9), english), "00:00");
+    // Without a picture a value keeps its plain text instead of vanishing.
+    EXPECT_EQ((DisplayFormat{DisplayFormat::Kind::Numeric, "", QChar()}).Apply(1234.5, english), "1234.5");
+    EXPECT_EQ((DisplayFormat{DisplayFormat::Kind::DateTime, "", QChar()}).Apply(QDate(2026, 3, 9), english),
+              "2026-03-09");
 
     DisplayFormat yesNo{DisplayFormat::Kind::Boolean, "No,Yes", QChar()};
     EXPECT_EQ(yesNo.Apply(true, english), "Yes");

@@ -41,6 +41,7 @@ TEST_F(ExpressionEvaluatorTest, FieldsInEveryWrittenForm)
     EXPECT_EQ(Expand(R"([K."f_f1"])", {DisplayFormat::Kind::Numeric, "%2.0n", QChar()}), "1,234,567");
     EXPECT_EQ(Expand(R"([K."Serial_Cod_b"])", {DisplayFormat::Kind::Numeric, "%2.0n", QChar()}), "");
     EXPECT_EQ(Expand("[Date] [Time] [Page#]/[TotalPages#] ['it''s'] [12]"), "1/2/26 3:04 AM 1/1 it's 12");
+    EXPECT_EQ(Expand("[Date #ddd.mm.yyyy] [Time #dhh:nn]"), "02.01.2026 03:04");
     EXPECT_TRUE(unresolved.isEmpty());
 }
 
