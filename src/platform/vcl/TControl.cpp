@@ -22,6 +22,10 @@ TControl::TControl(TControl *AParent)
     , FCreationIndex(NextCreationIndex())
 {
     FTabOrder = AParent ? int(AParent->ChildControls().size()) - 1 : 0;
+    // Qt shows a child only together with its parent; one made on a parent
+    // that is already on screen shows at once, as Visible says.
+    if (AParent && AParent->isVisible())
+        QWidget::setVisible(true);
     Realign();
 }
 
@@ -215,6 +219,7 @@ QWidget *TControl::FocusTarget()
 void TControl::SetInnerWidget(QWidget *widget)
 {
     FInner = widget;
+    FInner->setVisible(true);
     FInner->setGeometry(rect());
     setFocusProxy(widget);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,17 @@ TEST(Controls, VisibleReadsBackTheValueWrittenWhateverTheParent)
     EXPECT_TRUE(list->Visible());
     panel->SetEnabled(false);
     EXPECT_TRUE(edit->Enabled());
+}
+
+TEST(Controls, ControlMadeOnAShownFormShows)
+{
+    TForm form(nullptr);
+    form.Show();
+    auto *panel = new TRzPanel(&form);
+    auto *edit = new TcxTextEdit(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_TRUE(edit->findChild<QLineEdit *>()->isVisible());
 }
 
 TEST(Controls, AlignedPanelsShareTheClientArea)
