@@ -44,6 +44,8 @@ struct TextItem
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = true;
+    // The order of the line; Persian runs inside it read right to left
+    // either way.
     bool rightToLeft = false;
     bool clip = true;
     // Degrees counter-clockwise; the text turns inside its box.

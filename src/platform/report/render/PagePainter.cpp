@@ -145,7 +145,7 @@ void PaintText(QPainter &p, const TextItem &t)
     }
     QTextOption option(t.alignment);
     option.setWrapMode(t.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    option.setTextDirection(t.rightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+    option.setTextDirection(t.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     p.setFont(t.font);
     p.setPen(t.color);
     p.drawText(LayoutRect(t, box), t.text, option);

@@ -72,27 +72,41 @@ TEST(PagePainter, TextIsClippedToItsBoxUnlessAskedNotTo)
     EXPECT_TRUE(AnyInk(PagePainter::ToImage(free), QRect(161, 50, 139, 20)));
 }
 
-TEST(PagePainter, PersianTextReadsRightToLeft)
+// Persian runs read right to left inside the line; the line itself reads
+// left to right unless the memo asks for right-to-left reading, which moves
+// a Latin word after the Persian one from the right end to the left.
+TEST(PagePainter, PersianRunsAndReadingOrder)
 {
     InstallFontSubstitutions();
-    // A lone alef, a space, then a long run of joined behs: read right to
-    // left, the narrow alef is the rightmost piece of ink.
-    PreparedPage page(QSizeF(400, 80), Qt::white);
-    TextItem item;
-    item.rect = QRectF(0, 0, 400, 80);
-    item.text = QStringLiteral("ا ببببببب");
-    item.font = FontFromTemplate("Tahoma", -40, 0);
-    item.alignment = Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignVCenter;
-    page.Add(item);
-    const QImage image = PagePainter::ToImage(page);
-    int x = image.width() - 1;
-    while (x > 0 && !AnyInk(image, QRect(x, 0, 1, 80)))
-        --x;
-    const int pieceRight = x;
-    while (x > 0 && AnyInk(image, QRect(x, 0, 1, 80)))
-        --x;
-    const int pieceWidth = pieceRight - x;
-    EXPECT_GT(pieceWidth, 0);
-    EXPECT_LT(pieceWidth, 10);
-    EXPECT_TRUE(AnyInk(image, QRect(0, 0, x - 8, 80)));
+    struct Case
+    {
+        QString text;
+        bool rightToLeft;
+        bool narrowAtRight; // a lone alef or "l" is the rightmost piece of ink
+    };
+    const Case cases[] = {
+        {QStringLiteral("ا ببببببب"), false, true},
+        {QStringLiteral("ببببببب l"), false, true},
+        {QStringLiteral("ببببببب l"), true, false},
+    };
+    for (const Case &c : cases) {
+        PreparedPage page(QSizeF(400, 80), Qt::white);
+        TextItem item;
+        item.rect = QRectF(0, 0, 400, 80);
+        item.text = c.text;
+        item.font = FontFromTemplate("Tahoma", -40, 0);
+        item.alignment = Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignVCenter;
+        item.rightToLeft = c.rightToLeft;
+        page.Add(item);
+        const QImage image = PagePainter::ToImage(page);
+        int x = image.width() - 1;
+        while (x > 0 && !AnyInk(image, QRect(x, 0, 1, 80)))
+            --x;
+        const int pieceRight = x;
+        while (x > 0 && AnyInk(image, QRect(x, 0, 1, 80)))
+            --x;
+        const int pieceWidth = pieceRight - x;
+        EXPECT_EQ(pieceWidth > 0 && pieceWidth < 10, c.narrowAtRight) << c.text.toStdString() << " " << pieceWidth;
+        EXPECT_TRUE(AnyInk(image, QRect(0, 0, x - 8, 80))) << c.text.toStdString();
+    }
 }
