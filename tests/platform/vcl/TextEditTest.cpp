@@ -39,8 +39,11 @@ TEST_F(TextEdit, SettingAnEqualTextIsNoChange)
     EXPECT_EQ(Changes, (QStringList{QStringLiteral("C:\\Shop"), QString()}));
 }
 
-TEST_F(TextEdit, TextHasNoLengthLimit)
+TEST_F(TextEdit, TextComesBackAsSetWhateverItsLengthOrCharacters)
 {
+    const QString odd = QStringLiteral(" \"C:\\Shop\r\nData\tx\" ");
+    Edit->SetText(odd);
+    EXPECT_EQ(Edit->Text(), odd);
     const QString folder = QStringLiteral("/srv/") + QString(40000, u'd');
     Edit->SetText(folder);
     EXPECT_EQ(Edit->Text(), folder);
