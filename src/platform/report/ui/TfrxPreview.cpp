@@ -7,12 +7,16 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The grey ground shows this much around and between the pages.
 constexpr int kMargin = 10;
+// A template's zoom beyond this (a damaged one's million) would ask for
+// glyphs and scroll ranges far past what a screen or an int can hold.
+constexpr double kMaxZoom = 10;
 const QColor kGround(128, 128, 128);
 
 } // namespace
@@ -31,7 +35,7 @@ TfrxPreview::TfrxPreview(QWidget *parent) : QAbstractScrollArea(parent)
 void TfrxPreview::ShowPages(std::shared_ptr<const Pages> pages, double zoom)
 {
     pages_ = std::move(pages);
-    zoom_ = zoom > 0 ? zoom : 1.0;
+    zoom_ = zoom > 0 ? std::min(zoom, kMaxZoom) : 1.0;
     UpdateScrollBars();
     viewport()->update();
 }

@@ -261,6 +261,11 @@ TEST_F(PriceReportTest, PreviewShowsThePageCentredOnGrey)
     host.resize(400, 300);
     EXPECT_GT(preview->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
+
+    // A damaged template's zoom is held to 1000 %.
+    frxReport1.Template().PreviewZoom = 1e9;
+    ShowAndWait();
+    EXPECT_EQ(preview->Zoom(), 10.0);
 }
 
 TEST_F(PriceReportTest, UnevaluableExpressionIsShownAsWrittenAndReportedOncePerLoad)
