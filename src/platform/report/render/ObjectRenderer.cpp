@@ -89,12 +89,12 @@ void ObjectRenderer::Render(const View &view, const QRectF &container, const Rep
         RenderChart(*chart, container, page);
 }
 
-void ObjectRenderer::AddBox(const View &view, const QRectF &rect, PreparedPage &page)
+void ObjectRenderer::AddBox(const QString &name, const QRectF &rect, TColor fill, const ReportFrame &frame,
+                            PreparedPage &page)
 {
-    const QColor fill = FillOf(view.FillColor);
-    if (!fill.isValid() && view.Frame.Typ == 0)
+    if (fill == clNone && frame.Typ == 0)
         return;
-    page.Add(BoxItem{view.Name, rect, fill, {view.Frame.Typ, ToQColor(view.Frame.Color), view.Frame.Width}});
+    page.Add(BoxItem{name, rect, FillOf(fill), {frame.Typ, ToQColor(frame.Color), frame.Width}});
 }
 
 void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont,
@@ -121,7 +121,7 @@ void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, c
         width += 2 * memo.GapX + 1;
     }
     const QRectF rect = Place(memo, width, container);
-    AddBox(memo, rect, page);
+    AddBox(memo.Name, rect, memo.FillColor, memo.Frame, page);
     TextItem item;
     item.name = memo.Name;
     item.rect = rect.adjusted(memo.GapX, memo.GapY, -memo.GapX, -memo.GapY);
@@ -158,7 +158,7 @@ void ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &con
     const auto modules = static_cast<double>(symbol.modules.size());
     const double width = barcode.AutoSize && symbol.IsEncoded() ? modules * zoom : barcode.Width;
     const QRectF rect = Place(barcode, width, container);
-    AddBox(barcode, rect, page);
+    AddBox(barcode.Name, rect, barcode.FillColor, barcode.Frame, page);
 
     const QFont font = FontOf(barcode.Font);
     const double textHeight = barcode.ShowText && !symbol.text.isEmpty() ? QFontMetricsF(font).height() : 0.0;
@@ -185,9 +185,7 @@ void ObjectRenderer::RenderGradient(const GradientView &gradient, const QRectF &
     const QRectF rect = Place(gradient, gradient.Width, container);
     page.Add(GradientItem{gradient.Name, rect, gradient.Style, ToQColor(gradient.BeginColor),
                           ToQColor(gradient.EndColor)});
-    if (gradient.Frame.Typ != 0)
-        page.Add(BoxItem{gradient.Name, rect, QColor(),
-                         {gradient.Frame.Typ, ToQColor(gradient.Frame.Color), gradient.Frame.Width}});
+    AddBox(gradient.Name, rect, clNone, gradient.Frame, page);
 }
 
 void ObjectRenderer::RenderLine(const LineView &line, const QRectF &container, PreparedPage &page)
@@ -207,7 +205,7 @@ void ObjectRenderer::RenderShape(const ShapeView &shape, const QRectF &container
 void ObjectRenderer::RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(picture, picture.Width, container);
-    AddBox(picture, rect, page);
+    AddBox(picture.Name, rect, picture.FillColor, picture.Frame, page);
     QImage image = QImage::fromData(picture.ImageBytes());
     if (image.isNull() && !picture.FileLink.isEmpty() && QFileInfo(picture.FileLink).isFile())
         image.load(picture.FileLink);

@@ -2,6 +2,7 @@
 
 #include "platform/report/render/ExpressionEvaluator.h"
 #include "platform/report/render/PreparedPage.h"
+#include "platform/report/template/ReportFrame.h"
 
 #include <QStringList>
 
@@ -32,6 +33,10 @@ public:
     // objects that take their band's.
     void Render(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
 
+    // The fill and frame of an object's or a band's box, when it has either.
+    static void AddBox(const QString &name, const QRectF &rect, TColor fill, const ReportFrame &frame,
+                       PreparedPage &page);
+
 private:
     void RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
     void RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page);
@@ -40,8 +45,6 @@ private:
     void RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page);
     void RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page);
     void RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page);
-    // The fill and frame of an object's box, when it has either.
-    void AddBox(const View &view, const QRectF &rect, PreparedPage &page);
     QString BarCodeText(const BarCodeView &barcode);
 
     const ExpressionEvaluator &evaluator_;

@@ -162,9 +162,7 @@ void ReportPreparer::PrintBand(const Band &band)
     const QRectF rect(printable_.left() + band.Left, cursor_, width, band.Height);
     cursor_ += band.Height;
     PreparedPage &page = pages_.back();
-    const QColor fill = band.FillColor == clNone ? QColor() : ToQColor(band.FillColor);
-    if (fill.isValid() || band.Frame.Typ != 0)
-        page.Add(BoxItem{band.Name, rect, fill, {band.Frame.Typ, ToQColor(band.Frame.Color), band.Frame.Width}});
+    ObjectRenderer::AddBox(band.Name, rect, band.FillColor, band.Frame, page);
     for (const View *view : band.ChildrenOf<View>())
         renderer_.Render(*view, rect, band.Font, page);
 }
