@@ -17,9 +17,7 @@ void Tdisplay_cuPFrm::LoadGoodsFiles()
 {
     GoodsCount = 0;
     ListBox1->Items->Clear();
-    const QStringList texts = GoodsFileReader::Load(GoodsTable, GoodsCount, GoodsKeys);
-    for (const QString &text : texts)
-        ListBox1->Items->Add(text);
+    ListBox1->Items->AddStrings(GoodsFileReader::Load(GoodsTable, GoodsCount, GoodsKeys));
 }
 
 qint32 Tdisplay_cuPFrm::FindGoodsByBarcode(const QString &text)

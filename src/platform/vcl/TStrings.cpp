@@ -12,9 +12,16 @@ TStrings::TStrings(QListWidget *list, const int &itemHeight)
 
 int TStrings::Add(const QString &text)
 {
-    auto *item = new QListWidgetItem(text, FList);
-    item->setSizeHint(QSize(0, FItemHeight));
+    AddStrings(QStringList(text));
     return FList->count() - 1;
+}
+
+void TStrings::AddStrings(const QStringList &texts)
+{
+    const int first = FList->count();
+    FList->addItems(texts);
+    for (int i = first; i < FList->count(); ++i)
+        FList->item(i)->setSizeHint(QSize(0, FItemHeight));
 }
 
 void TStrings::Clear()

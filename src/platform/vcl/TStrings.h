@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -11,6 +11,8 @@ public:
     TStrings(QListWidget *list, const int &itemHeight);
 
     int Add(const QString &text);
+    // Appends many items in one step: a list of a shop's goods fills at once.
+    void AddStrings(const QStringList &texts);
     void Clear();
     int Count() const;
     // Raises EListError for an index outside the list.

@@ -161,9 +161,11 @@ TEST(Controls, ListItemsAddCountAndClear)
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(list.Items->Add(QStringLiteral("a")), 0);
     EXPECT_EQ(list.Items->Add(QStringLiteral("b")), 1);
-    EXPECT_EQ(list.Items->Count(), 2);
+    list.Items->AddStrings({QStringLiteral("c"), QStringLiteral("d")});
+    EXPECT_EQ(list.Items->Count(), 4);
     list.SetItemIndex(1);
     EXPECT_EQ(list.Items->Strings(list.ItemIndex()), QStringLiteral("b"));
+    EXPECT_EQ(list.Items->Strings(3), QStringLiteral("d"));
     list.Items->Clear();
     EXPECT_EQ(list.Items->Count(), 0);
     EXPECT_EQ(list.ItemIndex(), -1);
