@@ -2,6 +2,7 @@
 
 #include "platform/report/render/PreparedPage.h"
 #include "platform/report/template/Report.h"
+#include "platform/report/ui/TfrxPreview.h"
 
 #include <QImage>
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class TfrxDataSet;
-class TfrxPreview;
 
 // The report component: it holds a template (the report model with its
 // settings: script, IniFile, preview and print options, version), the
