@@ -5,6 +5,7 @@
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TRzToolButton.h"
 #include "platform/vcl/TTimer.h"
+#include "platform/vcl/TcxTextEdit.h"
 #include "shell/ProgramState.h"
 
 #include <QApplication>
@@ -56,13 +57,17 @@ struct CloseRequest {
     std::function<void(Tdisplay_cuPFrm &)> request;
 };
 
-// The close box and Alt+F4 both reach the window as the window system's
-// close command; Exit is hidden in the customer display but guarded all the
-// same.
+// The close box reaches the window as the window system's close command;
+// Alt+F4 is pressed in the barcode box, where the keys go; Exit is hidden in
+// the customer display but guarded all the same.
 const std::vector<CloseRequest> &CloseRequests()
 {
     static const std::vector<CloseRequest> requests = {
         {"window system close", [](Tdisplay_cuPFrm &window) { window.windowHandle()->close(); }},
+        {"Alt+F4",
+         [](Tdisplay_cuPFrm &window) {
+             QTest::keyClick(window.cxTextEdit1->findChild<QLineEdit *>(), Qt::Key_F4, Qt::AltModifier);
+         }},
         {"Exit", [](Tdisplay_cuPFrm &window) { window.BtnExit->OnClick(window.BtnExit); }},
     };
     return requests;
