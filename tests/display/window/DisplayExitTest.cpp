@@ -1,6 +1,7 @@
 #include "DisplayWindowFixture.h"
 
 #include "display/window/PassWord.h"
+#include "platform/core/MessageSink.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TRzToolButton.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -176,35 +178,40 @@ TEST_F(DisplayExitTest, ModalCustomerDisplayReturnsOnceThePasswordIsGiven)
 
 using DisplayExitDeathTest = DisplayExitTest;
 
+// Three refusals, then what happens between (nothing, or a scan that finds
+// nothing), then one more refusal: the process ends at once with status 0.
+// Any message shown, close handler run or window freed on the way out ends
+// it with another status instead.
 TEST_F(DisplayExitDeathTest, FourthRefusalEndsTheProgramWithStatus0)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const auto window = Open(2);
-            for (int i = 0; i < 3; ++i)
-                RequestClose(*window, QStringLiteral("guess"));
-            if (window->isVisible() && window->ExitTries == 3)
-                RequestClose(*window, QStringLiteral("guess"));
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(DisplayExitDeathTest, AMissDoesNotStartTheCountAgain)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const auto window = Open(2);
-            for (int i = 0; i < 3; ++i)
-                RequestClose(*window, QStringLiteral("guess"));
-            Scan(*window, QStringLiteral("404"));
-            if (window->isVisible() && window->ExitTries == 3)
-                RequestClose(*window, QStringLiteral("guess"));
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+    struct Case {
+        const char *name;
+        bool missBetween;
+    };
+    const Case cases[] = {
+        {"four refusals in a row", false},
+        {"a miss between", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                const auto window = Open(2);
+                for (int i = 0; i < 3; ++i)
+                    RequestClose(*window, QStringLiteral("guess"));
+                if (c.missBetween)
+                    Scan(*window, QStringLiteral("404"));
+                if (window->isVisible() && window->ExitTries == 3) {
+                    platform::SetMessageHandler([](const QString &) { std::_Exit(4); });
+                    window->OnClose = [](TObject *, TCloseAction &) { std::_Exit(5); };
+                    window->OnDestroy = [](TObject *) { std::_Exit(6); };
+                    RequestClose(*window, QStringLiteral("guess"));
+                }
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace
