@@ -83,11 +83,21 @@ TEST_F(DisplayWindowTest, SettingsDisplayShowsToolbarListAndClock)
     EXPECT_EQ(window->ListBox1->width(), 165);
     EXPECT_EQ(window->ListBox1->geometry().right(), window->RzPanel1->contentsRect().right());
 
+    // The list takes the window's font; the caption and the box have their own.
+    const QListWidget *list = window->ListBox1->findChild<QListWidget *>();
+    for (const QWidget *widget : std::initializer_list<const QWidget *>{window.get(), list})
+        EXPECT_EQ(widget->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(list->font().pixelSize(), 11);
+    EXPECT_EQ(list->item(0)->sizeHint().height(), 13);
+    EXPECT_EQ(window->RzLabel1->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(window->RzLabel1->font().pixelSize(), 18);
+    EXPECT_EQ(window->cxTextEdit1->font().family(), QStringLiteral("Tahoma"));
+
     // Every goods with a code and a first barcode, in file order.
     EXPECT_EQ(ListTexts(*window), (QStringList{QStringLiteral("5550001"), QStringLiteral("6260100300014"),
                                                 QStringLiteral("6261107000017"), QStringLiteral("6260000004321")}));
     EXPECT_EQ(window->GoodsCount, 5);
-    EXPECT_EQ(window->focusWidget(), window->ListBox1->findChild<QListWidget *>());
+    EXPECT_EQ(window->focusWidget(), list);
 }
 
 TEST_F(DisplayWindowTest, AnyOtherModeIsTheCustomerDisplay)
