@@ -373,7 +373,7 @@ TEST_F(DisplayWindowTest, CloseStopsTheTimer)
     EXPECT_FALSE(window->Timer1->Enabled());
 }
 
-TEST_F(DisplayWindowTest, EditRunsTheDesignerWithTheTimerOff)
+TEST_F(DisplayWindowTest, EditSetsTheTemplatePathAndTurnsTheTimerBackOn)
 {
     const auto window = Open(1);
     window->BtnEdit->OnClick(window->BtnEdit);
