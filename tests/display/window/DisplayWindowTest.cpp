@@ -1,6 +1,5 @@
 #include "DisplayWindowFixture.h"
 
-#include "display/window/PriceRecord.h"
 #include "platform/data/EDatabaseError.h"
 #include "platform/data/PriceTable.h"
 #include "platform/data/TABSTable.h"
