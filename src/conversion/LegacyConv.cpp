@@ -1,6 +1,7 @@
 #include "conversion/LegacyConv.h"
 
 #include "platform/text/AnsiCodePage.h"
+#include "platform/text/Trim.h"
 
 #include <algorithm>
 #include <cstring>
@@ -60,18 +61,6 @@ void MapPlainSymbols(std::vector<unsigned char> &text, qsizetype length)
     }
 }
 
-// Removes every code unit up to U+0020 at both ends.
-QString TrimControls(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 const char WordBreakSet[] = "\x9B\x9D\xFF\x9F\xA1\xE3\xE4\xE7\xE8\xEB\xF0\xF2\xF4\xF9\xFA\xFC\xFE";
@@ -108,7 +97,7 @@ QString TLegacyConv::ConvertLegacyText(const char *source, int length) const
 
     if (std::all_of(w.begin(), w.begin() + n, IsPlainByte)) {
         MapPlainSymbols(w, n);
-        return TrimControls(platform::AnsiToUnicode(QByteArrayView(w.data(), n)));
+        return platform::Trim(platform::AnsiToUnicode(QByteArrayView(w.data(), n)));
     }
 
     // Visual order: reversed, the bytes stand in reading order, except that
@@ -137,5 +126,5 @@ QString TLegacyConv::ConvertLegacyText(const char *source, int length) const
         }
         i = k + 1;
     }
-    return TrimControls(result);
+    return platform::Trim(result);
 }

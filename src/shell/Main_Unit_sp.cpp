@@ -1,7 +1,7 @@
 #include "shell/Main_Unit_sp.h"
 
 #include "display/window/display_cuPricU.h"
-#include "platform/settings/Trim.h"
+#include "platform/text/Trim.h"
 #include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TMainMenu.h"

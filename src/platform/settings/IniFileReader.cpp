@@ -1,7 +1,7 @@
 #include "platform/settings/IniFileReader.h"
 
 #include "platform/settings/FileStreamError.h"
-#include "platform/settings/Trim.h"
+#include "platform/text/Trim.h"
 #include "platform/text/AnsiCodePage.h"
 
 #include <QFile>

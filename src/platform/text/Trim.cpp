@@ -1,4 +1,4 @@
-#include "platform/settings/Trim.h"
+#include "platform/text/Trim.h"
 
 namespace platform {
 
