@@ -21,8 +21,9 @@ snapshot() {
 before=$(snapshot)
 
 status=0
+# The program must meet the X server, whatever platform the caller chose.
 (cd "$shop" && xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    "$1" &
+    QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     if ! "$2" "نمایشگر قیمت" 60; then
         kill "$pid"
