@@ -15,7 +15,6 @@
 
 void Tdisplay_cuPFrm::LoadGoodsFiles()
 {
-    GoodsCount = 0;
     ListBox1->Items->Clear();
     ListBox1->Items->AddStrings(GoodsFileReader::Load(GoodsTable, GoodsCount, GoodsKeys));
 }
