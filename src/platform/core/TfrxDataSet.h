@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What the report engine reads of a data source: the name that templates use
@@ -16,6 +17,11 @@ public:
     virtual void First() = 0;
     virtual void Next() = 0;
     virtual bool Eof() const = 0;
+
+    // The names of its fields in their own order, and the label a person
+    // knows a field by (its name when it has none; empty for no such field).
+    virtual QStringList FieldNames() const = 0;
+    virtual QString DisplayLabel(const QString &fieldName) const = 0;
 
     virtual bool HasField(const QString &fieldName) const = 0;
     // A null QVariant for a null field.

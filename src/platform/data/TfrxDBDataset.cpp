@@ -31,6 +31,22 @@ const TField *TfrxDBDataset::Field(const QString &fieldName) const
     return m_dataSet ? m_dataSet->FindField(fieldName) : nullptr;
 }
 
+QStringList TfrxDBDataset::FieldNames() const
+{
+    QStringList names;
+    if (m_dataSet) {
+        for (const TField *field : m_dataSet->Fields())
+            names.append(field->FieldName());
+    }
+    return names;
+}
+
+QString TfrxDBDataset::DisplayLabel(const QString &fieldName) const
+{
+    const TField *field = Field(fieldName);
+    return field ? field->DisplayLabel() : QString();
+}
+
 bool TfrxDBDataset::HasField(const QString &fieldName) const
 {
     return Field(fieldName) != nullptr;

@@ -30,6 +30,11 @@ public:
     void Next() override;
     bool Eof() const override;
 
+    // Read from the table's field components, so a closed table lists them
+    // too.
+    QStringList FieldNames() const override;
+    QString DisplayLabel(const QString &fieldName) const override;
+
     bool HasField(const QString &fieldName) const override;
     QVariant Value(const QString &fieldName) const override;
     QString DisplayText(const QString &fieldName) const override;

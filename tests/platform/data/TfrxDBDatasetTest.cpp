@@ -1,5 +1,6 @@
 #include "PriceTableFixture.h"
 
+#include "platform/data/FieldFactory.h"
 #include "platform/data/FormatSettings.h"
 #include "platform/data/TfrxDBDataset.h"
 
@@ -80,6 +81,35 @@ TEST_F(TfrxDBDatasetTest, ClosedOrDeletedTableReadsAsEmpty)
     EXPECT_TRUE(dataset.Eof());
     EXPECT_FALSE(dataset.HasField(QStringLiteral("nam_k")));
     EXPECT_EQ(dataset.DataSet(), nullptr);
+}
+
+// The field list comes from the table's field components in their order,
+// open or not, with each field's label, or its name when it has none.
+TEST(TfrxDBDatasetFieldsTest, ListsFieldComponentsWithTheirLabels)
+{
+    TABSTable table;
+    for (const TFieldDef &def : QList<TFieldDef>{
+             {QStringLiteral("nam_k"), TFieldType::ftWideString, 50, QStringLiteral("نام کالا"), {}},
+             {QStringLiteral("sort_cod"), TFieldType::ftLargeint, 0, {}, {}},
+             {QStringLiteral("f_f1"), TFieldType::ftCurrency, 0, QStringLiteral("فی فروش 1"), {}}})
+        CreateField(def, table);
+    TfrxDBDataset dataset;
+    EXPECT_TRUE(dataset.FieldNames().isEmpty());
+    EXPECT_TRUE(dataset.DisplayLabel(QStringLiteral("nam_k")).isEmpty());
+
+    dataset.SetDataSet(&table);
+    ASSERT_FALSE(table.Active());
+    EXPECT_EQ(dataset.FieldNames(),
+              QStringList({QStringLiteral("nam_k"), QStringLiteral("sort_cod"), QStringLiteral("f_f1")}));
+    const QList<std::pair<QString, QString>> labels{
+        {QStringLiteral("nam_k"), QStringLiteral("نام کالا")},
+        {QStringLiteral("NAM_K"), QStringLiteral("نام کالا")},
+        {QStringLiteral("sort_cod"), QStringLiteral("sort_cod")},
+        {QStringLiteral("f_f1"), QStringLiteral("فی فروش 1")},
+        {QStringLiteral("no_such"), QString()},
+    };
+    for (const auto &[name, label] : labels)
+        EXPECT_EQ(dataset.DisplayLabel(name), label) << name.toStdString();
 }
 
 } // namespace

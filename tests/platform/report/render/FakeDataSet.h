@@ -21,6 +21,21 @@ public:
     void First() override { row_ = 0; }
     void Next() override { ++row_; }
     bool Eof() const override { return row_ >= records_.size(); }
+    QStringList FieldNames() const override
+    {
+        QStringList names;
+        for (const QVariantMap &record : records_) {
+            for (const QString &name : record.keys()) {
+                if (!names.contains(name))
+                    names.append(name);
+            }
+        }
+        return names;
+    }
+    QString DisplayLabel(const QString &fieldName) const override
+    {
+        return HasField(fieldName) ? fieldName : QString();
+    }
     bool HasField(const QString &fieldName) const override
     {
         return answersEveryField_ || AnyHas(fieldName);
