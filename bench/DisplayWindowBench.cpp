@@ -15,8 +15,8 @@
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/DataPath.h"
-#include "shell/ProgramState.h"
+#include "program/DataPath.h"
+#include "program/ProgramState.h"
 
 #include <QApplication>
 #include <QLineEdit>

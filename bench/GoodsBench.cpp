@@ -6,7 +6,7 @@
 #include "display/goods/GoodsFileReader.h"
 #include "display/goods/GoodsFileWriter.h"
 #include "display/lookup/GoodsLookup.h"
-#include "shell/DataPath.h"
+#include "program/DataPath.h"
 
 #include <QDir>
 #include <QFile>

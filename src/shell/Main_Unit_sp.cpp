@@ -1,6 +1,6 @@
 #include "shell/Main_Unit_sp.h"
 
-#include "display/window/display_cuPricU.h"
+#include "display/window/ShowPriceDisplay.h"
 #include "platform/text/Trim.h"
 #include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TLabel.h"
@@ -11,9 +11,9 @@
 #include "platform/vcl/TRzSelDirDialog.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "shell/ABOUT.h"
-#include "shell/DataPath.h"
+#include "program/DataPath.h"
 #include "shell/PriceFolder.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "RecordingPriceDisplay.h"
 
-#include "display/window/display_cuPricU.h"
+#include "display/window/ShowPriceDisplay.h"
 
 std::function<void()> OnShowPriceDisplay;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/MessageSink.h"
-#include "shell/DataPath.h"
-#include "shell/ProgramState.h"
+#include "program/DataPath.h"
+#include "program/ProgramState.h"
 
 #include <QApplication>
 #include <QDir>

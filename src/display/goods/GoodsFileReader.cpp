@@ -2,7 +2,7 @@
 
 #include "display/goods/ReadRecordBlocks.h"
 #include "platform/text/AnsiCodePage.h"
-#include "shell/DataPath.h"
+#include "program/DataPath.h"
 
 #include <QFile>
 

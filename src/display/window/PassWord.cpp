@@ -3,7 +3,7 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TLabel.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 std::int32_t gl_pass_ok = 0;
 

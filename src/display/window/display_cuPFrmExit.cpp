@@ -1,7 +1,7 @@
 #include "display/window/display_cuPricU.h"
 
 #include "display/window/PassWord.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <cstdlib>
 #include <memory>

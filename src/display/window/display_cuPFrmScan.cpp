@@ -8,7 +8,7 @@
 #include "platform/vcl/TListBox.h"
 #include "platform/vcl/TRzToolButton.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 // The road of one scan: the scanner types the code and Enter into the
 // barcode box, or the operator double-clicks a barcode of the list.

@@ -10,7 +10,7 @@
 #include "platform/vcl/TcxClock.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "platform/vcl/TListBox.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QDateTime>
 
@@ -102,10 +102,4 @@ void Tdisplay_cuPFrm::BtnExitClick(TObject *)
 void Tdisplay_cuPFrm::FormClose(TObject *, TCloseAction &)
 {
     Timer1->SetEnabled(false);
-}
-
-void ShowPriceDisplay()
-{
-    const std::unique_ptr<Tdisplay_cuPFrm> form(new Tdisplay_cuPFrm(nullptr));
-    form->ShowModal();
 }

@@ -2,7 +2,7 @@
 
 #include "display/goods/GoodsFileReader.h"
 #include "display/goods/GoodsFileWriter.h"
-#include "shell/DataPath.h"
+#include "program/DataPath.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

@@ -1,13 +1,14 @@
 #include "DisplayWindowFixture.h"
 
 #include "display/window/PassWord.h"
+#include "display/window/ShowPriceDisplay.h"
 #include "platform/core/MessageSink.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TRzToolButton.h"
 #include "platform/vcl/TTimer.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QApplication>
 #include <QTest>

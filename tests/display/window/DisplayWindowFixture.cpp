@@ -8,7 +8,7 @@
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 #include "DisplayWindowFixture.h"
 
+#include "display/window/ShowPriceDisplay.h"
 #include "platform/data/EDatabaseError.h"
 #include "platform/data/PriceTable.h"
 #include "platform/data/TABSTable.h"
@@ -16,7 +17,7 @@
 #include "platform/vcl/TTimer.h"
 #include "platform/vcl/TcxClock.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TLabel.h"
-#include "shell/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/DataPath.h"
+#include "program/DataPath.h"
 
 #include <gtest/gtest.h>
 

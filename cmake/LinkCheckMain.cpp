@@ -1,0 +1,5 @@
+// Linked with one whole library; never run.
+int main()
+{
+    return 0;
+}
