@@ -69,24 +69,26 @@ ObjectRenderer::ObjectRenderer(const ExpressionEvaluator &evaluator, const QLoca
 {
 }
 
-void ObjectRenderer::Render(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page)
+QRectF ObjectRenderer::Render(const View &view, const QRectF &container, const ReportFont &parentFont,
+                              PreparedPage &page)
 {
-    if (!view.Visible)
-        return;
+    if (!view.Visible && !designTime_)
+        return QRectF();
     if (const auto *memo = dynamic_cast<const MemoView *>(&view))
-        RenderMemo(*memo, container, parentFont, page);
-    else if (const auto *barcode = dynamic_cast<const BarCodeView *>(&view))
-        RenderBarCode(*barcode, container, page);
-    else if (const auto *gradient = dynamic_cast<const GradientView *>(&view))
-        RenderGradient(*gradient, container, page);
-    else if (const auto *line = dynamic_cast<const LineView *>(&view))
-        RenderLine(*line, container, page);
-    else if (const auto *shape = dynamic_cast<const ShapeView *>(&view))
-        RenderShape(*shape, container, page);
-    else if (const auto *picture = dynamic_cast<const PictureView *>(&view))
-        RenderPicture(*picture, container, page);
-    else if (const auto *chart = dynamic_cast<const ChartView *>(&view))
-        RenderChart(*chart, container, page);
+        return RenderMemo(*memo, container, parentFont, page);
+    if (const auto *barcode = dynamic_cast<const BarCodeView *>(&view))
+        return RenderBarCode(*barcode, container, page);
+    if (const auto *gradient = dynamic_cast<const GradientView *>(&view))
+        return RenderGradient(*gradient, container, page);
+    if (const auto *line = dynamic_cast<const LineView *>(&view))
+        return RenderLine(*line, container, page);
+    if (const auto *shape = dynamic_cast<const ShapeView *>(&view))
+        return RenderShape(*shape, container, page);
+    if (const auto *picture = dynamic_cast<const PictureView *>(&view))
+        return RenderPicture(*picture, container, page);
+    if (const auto *chart = dynamic_cast<const ChartView *>(&view))
+        return RenderChart(*chart, container, page);
+    return QRectF();
 }
 
 void ObjectRenderer::AddBox(const QString &name, const QRectF &rect, TColor fill, const ReportFrame &frame,
@@ -97,13 +99,13 @@ void ObjectRenderer::AddBox(const QString &name, const QRectF &rect, TColor fill
     page.Add(BoxItem{name, rect, FillOf(fill), {frame.Typ, ToQColor(frame.Color), frame.Width}});
 }
 
-void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont,
-                                PreparedPage &page)
+QRectF ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont,
+                                  PreparedPage &page)
 {
     const DisplayFormat format{memo.DisplayKind, memo.FormatStr,
                                memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front(),
                                memo.HideZeros};
-    QString text = memo.AllowExpressions ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
+    QString text = memo.AllowExpressions && !designTime_ ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (memo.AllowHTMLTags) {
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -134,10 +136,13 @@ void ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container, c
     item.clip = memo.Clipped;
     item.rotation = memo.Rotation;
     page.Add(std::move(item));
+    return rect;
 }
 
 QString ObjectRenderer::BarCodeText(const BarCodeView &barcode)
 {
+    if (designTime_)
+        return barcode.Text;
     QString expression = barcode.Expression;
     if (expression.isEmpty() && !barcode.DataField.isEmpty()) {
         const QString dataset = barcode.DataSetName.isEmpty() ? barcode.DataSet : barcode.DataSetName;
@@ -151,7 +156,7 @@ QString ObjectRenderer::BarCodeText(const BarCodeView &barcode)
     return QString();
 }
 
-void ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page)
 {
     const BarcodeSymbol symbol = BarcodeEncoder::Encode(barcode.BarType, BarCodeText(barcode), barcode.CalcCheckSum);
     const double zoom = barcode.Zoom > 0 ? barcode.Zoom : 1.0;
@@ -178,31 +183,35 @@ void ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &con
         text.clip = false;
         page.Add(std::move(text));
     }
+    return rect;
 }
 
-void ObjectRenderer::RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(gradient, gradient.Width, container);
     page.Add(GradientItem{gradient.Name, rect, gradient.Style, ToQColor(gradient.BeginColor),
                           ToQColor(gradient.EndColor)});
     AddBox(gradient.Name, rect, clNone, gradient.Frame, page);
+    return rect;
 }
 
-void ObjectRenderer::RenderLine(const LineView &line, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderLine(const LineView &line, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(line, line.Width, container);
     page.Add(LineItem{line.Name, rect.topLeft(), rect.topLeft() + QPointF(rect.width(), rect.height()),
                       ToQColor(line.Frame.Color), line.Frame.Width});
+    return rect;
 }
 
-void ObjectRenderer::RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page)
 {
-    page.Add(ShapeItem{shape.Name, Place(shape, shape.Width, container), shape.Shape,
-                       FillOf(shape.FillColor), ToQColor(shape.Frame.Color), shape.Frame.Width,
-                       static_cast<double>(shape.Curve)});
+    const QRectF rect = Place(shape, shape.Width, container);
+    page.Add(ShapeItem{shape.Name, rect, shape.Shape, FillOf(shape.FillColor), ToQColor(shape.Frame.Color),
+                       shape.Frame.Width, static_cast<double>(shape.Curve)});
+    return rect;
 }
 
-void ObjectRenderer::RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(picture, picture.Width, container);
     AddBox(picture.Name, rect, picture.FillColor, picture.Frame, page);
@@ -210,13 +219,15 @@ void ObjectRenderer::RenderPicture(const PictureView &picture, const QRectF &con
     if (image.isNull() && !picture.FileLink.isEmpty() && QFileInfo(picture.FileLink).isFile())
         image.load(picture.FileLink);
     page.Add(PictureItem{picture.Name, rect, image, picture.Stretched, picture.KeepAspectRatio, picture.Center});
+    return rect;
 }
 
-void ObjectRenderer::RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page)
+QRectF ObjectRenderer::RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page)
 {
     const QRectF rect = Place(chart, chart.Width, container);
     const QColor line = chart.Frame.Typ != 0 ? ToQColor(chart.Frame.Color) : QColor(Qt::gray);
     page.Add(BoxItem{chart.Name, rect, FillOf(chart.FillColor), {15, line, chart.Frame.Width}});
+    return rect;
 }
 
 } // namespace report::render

@@ -22,34 +22,40 @@ namespace report::render {
 
 // Turns the objects of a template into page items: each object's place in
 // its band (or on the page), its evaluated content and its look. Text that
-// cannot be evaluated is collected in unresolved.
+// cannot be evaluated is collected in unresolved. At design time nothing is
+// evaluated: memos show their text as written, a barcode its sample text,
+// and hidden objects are drawn too, so that they can be picked.
 class ObjectRenderer
 {
 public:
     ObjectRenderer(const ExpressionEvaluator &evaluator, const QLocale &locale, QStringList &unresolved);
 
+    void SetDesignTime(bool designTime) { designTime_ = designTime; }
+
     // Adds the items of view to page. container is the band's (or the
     // printable area's) rectangle on the page; parentFont is the font of
-    // objects that take their band's.
-    void Render(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
+    // objects that take their band's. Returns the object's box on the page,
+    // empty when it is not drawn.
+    QRectF Render(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
 
     // The fill and frame of an object's or a band's box, when it has either.
     static void AddBox(const QString &name, const QRectF &rect, TColor fill, const ReportFrame &frame,
                        PreparedPage &page);
 
 private:
-    void RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
-    void RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page);
-    void RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page);
-    void RenderLine(const LineView &line, const QRectF &container, PreparedPage &page);
-    void RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page);
-    void RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page);
-    void RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page);
+    QRectF RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
+    QRectF RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page);
+    QRectF RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page);
+    QRectF RenderLine(const LineView &line, const QRectF &container, PreparedPage &page);
+    QRectF RenderShape(const ShapeView &shape, const QRectF &container, PreparedPage &page);
+    QRectF RenderPicture(const PictureView &picture, const QRectF &container, PreparedPage &page);
+    QRectF RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page);
     QString BarCodeText(const BarCodeView &barcode);
 
     const ExpressionEvaluator &evaluator_;
     QLocale locale_;
     QStringList &unresolved_;
+    bool designTime_ = false;
 };
 
 } // namespace report::render

@@ -256,10 +256,14 @@ void PagePainter::Paint(QPainter &painter, const PreparedPage &page)
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), page.Size()), page.Color());
     painter.setClipRect(QRectF(QPointF(0, 0), page.Size()), Qt::IntersectClip);
-    const ItemPainter itemPainter{painter};
     for (const PageItem &item : page.Items())
-        std::visit(itemPainter, item);
+        PaintItem(painter, item);
     painter.restore();
+}
+
+void PagePainter::PaintItem(QPainter &painter, const PageItem &item)
+{
+    std::visit(ItemPainter{painter}, item);
 }
 
 QImage PagePainter::ToImage(const PreparedPage &page, double zoom)
