@@ -1,7 +1,7 @@
 #include "shell/ProgramEntry.h"
 
 #include "platform/report/render/ReportFonts.h"
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 #include "platform/vcl/TApplication.h"
 #include "shell/Main_Unit_sp.h"
 

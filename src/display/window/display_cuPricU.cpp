@@ -1,5 +1,6 @@
 #include "display/window/display_cuPricU.h"
 
+#include "display/template/TemplatePath.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TfrxDBDataset.h"
 #include "platform/report/template/TemplateFile.h"
@@ -54,7 +55,7 @@ Tdisplay_cuPFrm::~Tdisplay_cuPFrm() = default;
 
 void Tdisplay_cuPFrm::LoadTemplateFile()
 {
-    const QString path = report::TemplatePath();
+    const QString path = display::TemplatePath();
     frxReport1->SetFileName(path);
     if (report::TemplateFileExists(path))
         frxReport1->LoadFromFile(path, false);

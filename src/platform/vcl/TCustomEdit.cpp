@@ -1,6 +1,6 @@
 #include "platform/vcl/TCustomEdit.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 #include "platform/vcl/TForm.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "platform/vcl/TForm.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 #include "platform/vcl/TApplication.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TMainMenu.h"

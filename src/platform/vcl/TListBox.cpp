@@ -1,6 +1,6 @@
 #include "platform/vcl/TListBox.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 
 #include <QEvent>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "platform/vcl/TMenuItem.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "platform/vcl/TRzToolButton.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 #include "platform/vcl/TImageList.h"
 #include "platform/vcl/TRzToolbar.h"
 

@@ -1,6 +1,6 @@
 #include "platform/vcl/TTimer.h"
 
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 
 TTimer::TTimer(QObject *AOwner)
     : QObject(AOwner)

@@ -3,23 +3,10 @@
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
 namespace report {
-
-QString TemplatePathFor(const QString &programFile)
-{
-    const qsizetype slash = programFile.lastIndexOf(u'/');
-    const QString folder = slash == 0 ? QStringLiteral("/") : programFile.left(std::max<qsizetype>(slash, 0));
-    return folder + QStringLiteral("/cu_price_show.dat");
-}
-
-QString TemplatePath()
-{
-    return TemplatePathFor(QCoreApplication::applicationFilePath());
-}
 
 bool TemplateFileExists(const QString &path)
 {

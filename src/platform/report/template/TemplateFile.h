@@ -5,15 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The template file of the price display and the load and save operations
-// that the report component offers over it.
+// The load and save operations that the report component offers over a
+// template file.
 namespace report {
-
-// The folder part of programFile followed by "/cu_price_show.dat"; a program
-// in the root folder gives "//cu_price_show.dat", which the system accepts.
-QString TemplatePathFor(const QString &programFile);
-// The template path of the running program.
-QString TemplatePath();
 
 // Whether path names an existing file; a folder of that name is no file.
 bool TemplateFileExists(const QString &path);

@@ -1,7 +1,7 @@
 #include "../DisplayWindowFixture.h"
 
 #include "display/template/BuiltInTemplate.h"
-#include "platform/report/template/TemplateFile.h"
+#include "display/template/TemplatePath.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/TRzToolButton.h"
@@ -19,8 +19,8 @@ class TemplateFileTest : public DisplayWindowFixture
 protected:
     void TearDown() override
     {
-        QFile::remove(report::TemplatePath());
-        QDir().rmdir(report::TemplatePath());
+        QFile::remove(display::TemplatePath());
+        QDir().rmdir(display::TemplatePath());
         DisplayWindowFixture::TearDown();
     }
 
@@ -31,7 +31,7 @@ protected:
         const QByteArray rial = QStringLiteral("ریال").toUtf8();
         ASSERT_TRUE(bytes.contains(rial));
         bytes.replace(rial, currency.toUtf8());
-        QSaveFile file(report::TemplatePath());
+        QSaveFile file(display::TemplatePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         ASSERT_TRUE(file.commit());
@@ -43,12 +43,12 @@ TEST_F(TemplateFileTest, WithoutAFileTheBuiltInTemplateShows)
     const auto window = Open(1);
     Scan(*window, QStringLiteral("6260100300014"));
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("ریال"));
-    EXPECT_EQ(window->frxReport1->FileName(), report::TemplatePath());
+    EXPECT_EQ(window->frxReport1->FileName(), display::TemplatePath());
 }
 
 TEST_F(TemplateFileTest, AFolderOfThatNameIsNoFile)
 {
-    ASSERT_TRUE(QDir().mkdir(report::TemplatePath()));
+    ASSERT_TRUE(QDir().mkdir(display::TemplatePath()));
     const auto window = Open(1);
     Scan(*window, QStringLiteral("6260100300014"));
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("ریال"));

@@ -18,18 +18,6 @@ QString Sample(const char *name)
     return testsupport::TemplateFixturesDir() + u'/' + QLatin1StringView(name);
 }
 
-TEST(TemplateFile, TemplatePathBesideTheProgram)
-{
-    const struct { const char *program; const char *path; } cases[] = {
-        {"/opt/price/pricecheck", "/opt/price/cu_price_show.dat"},
-        {"/pricecheck", "//cu_price_show.dat"},
-        {"/opt/my price/pricecheck", "/opt/my price/cu_price_show.dat"},
-    };
-    for (const auto &program : cases)
-        EXPECT_EQ(TemplatePathFor(QString::fromUtf8(program.program)), QString::fromUtf8(program.path));
-    EXPECT_TRUE(TemplatePath().endsWith(QStringLiteral("/cu_price_show.dat")));
-}
-
 TEST(TemplateFile, AFolderOfThatNameIsNoTemplateFile)
 {
     QTemporaryDir dir;

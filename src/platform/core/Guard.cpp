@@ -1,7 +1,7 @@
-#include "platform/vcl/Guard.h"
+#include "platform/core/Guard.h"
 
 #include "platform/core/Exception.h"
-#include "platform/vcl/TApplication.h"
+#include "platform/core/MessageSink.h"
 
 bool CallGuarded(const std::function<void()> &action)
 {
@@ -9,12 +9,11 @@ bool CallGuarded(const std::function<void()> &action)
         action();
         return true;
     } catch (const Exception &error) {
-        Application->ShowException(&error);
+        platform::ShowMessageText(error.Message);
     } catch (...) {
         // Anything that is not one of our exceptions carries no message we can
         // trust, so it is shown as an empty one.
-        const Exception empty{QString()};
-        Application->ShowException(&empty);
+        platform::ShowMessageText(QString());
     }
     return false;
 }

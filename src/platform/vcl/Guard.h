@@ -1,9 +1,0 @@
-#pragma once
-
-#include <functional>
-
-// Runs what the event loop asked of the program (a click, a key, a tick, a
-// close command). An exception that escapes it is shown by the application
-// object and goes no further, so none ever reaches Qt's event loop and the
-// loop goes on. Returns false when the action ended with an exception.
-bool CallGuarded(const std::function<void()> &action);
