@@ -10,6 +10,7 @@ packages=(
   libzint-dev
   fonts-noto-ui-core fonts-dejavu-core
   xvfb xauth libx11-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
