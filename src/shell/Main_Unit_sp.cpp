@@ -2,6 +2,7 @@
 
 #include "display/window/ShowPriceDisplay.h"
 #include "platform/text/Trim.h"
+#include "platform/vcl/CreateNamed.h"
 #include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TMainMenu.h"
@@ -23,18 +24,9 @@ TMain_Forms *Main_Forms = nullptr;
 
 namespace {
 
-// Controls and menu items carry the names that the form gives them.
-template <class Component, class Parent>
-Component *Create(Parent *parent, const char *name)
-{
-    auto *component = new Component(parent);
-    component->setObjectName(QLatin1String(name));
-    return component;
-}
-
 TcxTextEdit *CreateTextBox(TControl *parent, const char *name, int left, int top, int tabOrder)
 {
-    auto *box = Create<TcxTextEdit>(parent, name);
+    auto *box = CreateNamed<TcxTextEdit>(parent, name);
     box->SetFont(QStringLiteral("Tahoma"), -14);
     box->SetLeft(left);
     box->SetTop(top);
@@ -46,7 +38,7 @@ TcxTextEdit *CreateTextBox(TControl *parent, const char *name, int left, int top
 TRzBitBtn *CreateButton(TControl *parent, const char *name, const QRect &bounds, int tabOrder,
                         const QString &caption, const QIcon &glyph)
 {
-    auto *button = Create<TRzBitBtn>(parent, name);
+    auto *button = CreateNamed<TRzBitBtn>(parent, name);
     button->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
     button->SetTabOrder(tabOrder);
     button->SetCaption(caption);
@@ -56,7 +48,7 @@ TRzBitBtn *CreateButton(TControl *parent, const char *name, const QRect &bounds,
 
 TcxLabel *CreateLabel(TControl *parent, const char *name, int left, int top, const QString &caption)
 {
-    auto *label = Create<TcxLabel>(parent, name);
+    auto *label = CreateNamed<TcxLabel>(parent, name);
     label->SetLeft(left);
     label->SetTop(top);
     label->SetCaption(caption);
@@ -65,7 +57,7 @@ TcxLabel *CreateLabel(TControl *parent, const char *name, int left, int top, con
 
 TMenuItem *CreateMenuItem(QObject *owner, const char *name, const QString &caption)
 {
-    auto *item = Create<TMenuItem>(owner, name);
+    auto *item = CreateNamed<TMenuItem>(owner, name);
     item->SetCaption(caption);
     return item;
 }
@@ -91,7 +83,7 @@ void TMain_Forms::CreateComponents()
     SetClientWidth(627);
     SetClientHeight(310);
 
-    RzPanel1 = Create<TRzPanel>(static_cast<TControl *>(this), "RzPanel1");
+    RzPanel1 = CreateNamed<TRzPanel>(this, "RzPanel1");
     RzPanel1->SetBounds(24, 8, 577, 294);
     RzPanel1->SetTabOrder(0);
     RzPanel1->SetBorderInner(fsLowered);
@@ -121,12 +113,12 @@ void TMain_Forms::CreateComponents()
     N4->OnClick.Bind(this, &TMain_Forms::N4Click);
     N1->Add(N2);
     N3->Add(N4);
-    MainMenu1 = Create<TMainMenu>(static_cast<TForm *>(this), "MainMenu1");
+    MainMenu1 = CreateNamed<TMainMenu>(this, "MainMenu1");
     MainMenu1->Add(N1);
     MainMenu1->Add(N3);
     SetMenu(MainMenu1);
 
-    RzSelDirDialog1 = Create<TRzSelDirDialog>(static_cast<QObject *>(this), "RzSelDirDialog1");
+    RzSelDirDialog1 = CreateNamed<TRzSelDirDialog>(this, "RzSelDirDialog1");
     RzSelDirDialog1->SetCaption(QStringLiteral("Select a Folder"));
 
     cxPropertiesStore1.StorageName = QStringLiteral("set_pth_cf");

@@ -1,6 +1,8 @@
 #include "platform/vcl/TButton.h"
+#include "platform/vcl/TImage.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TMenuItem.h"
+#include "platform/vcl/TPanel.h"
 #include "ShellFixture.h"
 #include "shell/ABOUT.h"
 #include "shell/Main_Unit_sp.h"
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,6 +64,17 @@ const QStringList kTexts = {
                    "قیمت کالا مطلع شوند"),
     QStringLiteral("OK"),
 };
+
+TEST_F(AboutBoxTest, ItsComponentsCarryTheirNames)
+{
+    const std::unique_ptr<TAboutBox> box(new TAboutBox(nullptr));
+    const std::pair<const char *, QObject *> named[] = {
+        {"Panel1", box->Panel1},   {"ProgramIcon", box->ProgramIcon}, {"ProductName", box->ProductName},
+        {"Version", box->Version}, {"Comments", box->Comments},       {"OKButton", box->OKButton},
+    };
+    for (const auto &[name, component] : named)
+        EXPECT_EQ(box->findChild<QObject *>(QLatin1String(name)), component) << name;
+}
 
 TEST_F(AboutBoxTest, OkClosesItAndItIsGoneAfterwards)
 {

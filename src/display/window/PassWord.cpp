@@ -1,5 +1,6 @@
 #include "display/window/PassWord.h"
 
+#include "platform/vcl/CreateNamed.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TLabel.h"
@@ -9,10 +10,10 @@ std::int32_t gl_pass_ok = 0;
 
 TPasswordDlg::TPasswordDlg(TComponent *AOwner)
     : TForm(AOwner)
-    , Label1(new TLabel(this))
-    , Password(new TEdit(this))
-    , OKBtn(new TButton(this))
-    , CancelBtn(new TButton(this))
+    , Label1(CreateNamed<TLabel>(this, "Label1"))
+    , Password(CreateNamed<TEdit>(this, "Password"))
+    , OKBtn(CreateNamed<TButton>(this, "OKBtn"))
+    , CancelBtn(CreateNamed<TButton>(this, "CancelBtn"))
 {
     setObjectName(QStringLiteral("PasswordDlg"));
     SetCaption(QStringLiteral("Password Dialog"));
@@ -22,23 +23,19 @@ TPasswordDlg::TPasswordDlg(TComponent *AOwner)
     SetClientHeight(93);
     SetColor(clBtnFace);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->SetCaption(QStringLiteral("Enter password:"));
     Label1->SetBounds(8, 9, 79, 13);
 
-    Password->setObjectName(QStringLiteral("Password"));
     Password->SetPasswordChar(QLatin1Char('*'));
     Password->SetBounds(8, 28, 217, 21);
     Password->SetTabOrder(0);
 
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->SetCaption(QStringLiteral("OK"));
     OKBtn->SetModalResult(mrOk);
     OKBtn->SetDefault(true);
     OKBtn->SetBounds(70, 59, 75, 25);
     OKBtn->SetTabOrder(1);
 
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->SetCaption(QStringLiteral("Cancel"));
     CancelBtn->SetModalResult(mrCancel);
     CancelBtn->SetCancel(true);

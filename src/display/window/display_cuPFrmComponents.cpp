@@ -10,6 +10,7 @@
 #include "platform/report/ui/TfrxGradientObject.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
+#include "platform/vcl/CreateNamed.h"
 #include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TImageList.h"
 #include "platform/vcl/TLabel.h"
@@ -37,24 +38,20 @@ void Tdisplay_cuPFrm::CreateComponents()
     SetFont(QStringLiteral("Tahoma"), -11);
     SetBiDiMode(bdLeftToRight);
 
-    ImageList1 = new TImageList(this);
-    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+    ImageList1 = CreateNamed<TImageList>(this, "ImageList1");
     for (const QPixmap &picture : StockPictures::DisplayToolbarPictures())
         ImageList1->Add(picture);
 
     CreateToolbar();
     CreateTopPanel();
 
-    RzPanel2 = new TRzPanel(this);
-    RzPanel2->setObjectName(QStringLiteral("RzPanel2"));
+    RzPanel2 = CreateNamed<TRzPanel>(this, "RzPanel2");
     RzPanel2->SetAlign(alClient);
     RzPanel2->SetTabOrder(4);
 
-    frxPreview1 = new TfrxPreview(RzPanel2);
-    frxPreview1->setObjectName(QStringLiteral("frxPreview1"));
+    frxPreview1 = CreateNamed<TfrxPreview>(RzPanel2, "frxPreview1");
 
-    Timer1 = new TTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = CreateNamed<TTimer>(this, "Timer1");
     Timer1->SetEnabled(false);
     Timer1->OnTimer.Bind(this, &Tdisplay_cuPFrm::Timer1Timer);
 
@@ -67,8 +64,7 @@ void Tdisplay_cuPFrm::CreateComponents()
 
 void Tdisplay_cuPFrm::CreateToolbar()
 {
-    RzToolbar1 = new TRzToolbar(this);
-    RzToolbar1->setObjectName(QStringLiteral("RzToolbar1"));
+    RzToolbar1 = CreateNamed<TRzToolbar>(this, "RzToolbar1");
     RzToolbar1->SetAlign(alTop);
     RzToolbar1->SetHeight(44);
     RzToolbar1->SetBiDiMode(bdRightToLeft);
@@ -92,8 +88,7 @@ void Tdisplay_cuPFrm::CreateToolbar()
         {BtnRefresh, "BtnRefresh", "Refresh", 4, &Tdisplay_cuPFrm::BtnRefreshClick},
     };
     for (const ButtonDesign &design : buttons) {
-        design.button = new TRzToolButton(RzToolbar1);
-        design.button->setObjectName(QLatin1String(design.name));
+        design.button = CreateNamed<TRzToolButton>(RzToolbar1, design.name);
         design.button->SetCaption(QLatin1String(design.caption));
         design.button->SetHint(QLatin1String(design.caption));
         design.button->SetImageIndex(design.imageIndex);
@@ -104,25 +99,21 @@ void Tdisplay_cuPFrm::CreateToolbar()
 
 void Tdisplay_cuPFrm::CreateTopPanel()
 {
-    RzPanel1 = new TRzPanel(this);
-    RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
+    RzPanel1 = CreateNamed<TRzPanel>(this, "RzPanel1");
     RzPanel1->SetAlign(alTop);
     RzPanel1->SetHeight(139);
     RzPanel1->SetTabOrder(3);
 
-    RzBorder1 = new TRzBorder(RzPanel1);
-    RzBorder1->setObjectName(QStringLiteral("RzBorder1"));
+    RzBorder1 = CreateNamed<TRzBorder>(RzPanel1, "RzBorder1");
     RzBorder1->SetBounds(16, 6, 481, 123);
 
-    RzLabel1 = new TRzLabel(RzPanel1);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzLabel1 = CreateNamed<TRzLabel>(RzPanel1, "RzLabel1");
     RzLabel1->SetAutoSize(false);
     RzLabel1->SetFont(QStringLiteral("Tahoma"), -18);
     RzLabel1->SetCaption(QStringLiteral("بارکد کالا جهت مشاهده قیمت "));
     RzLabel1->SetBounds(56, 24, 234, 22);
 
-    cxTextEdit1 = new TcxTextEdit(RzPanel1);
-    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
+    cxTextEdit1 = CreateNamed<TcxTextEdit>(RzPanel1, "cxTextEdit1");
     cxTextEdit1->SetFont(QStringLiteral("Tahoma"), -21);
     cxTextEdit1->SetLeft(32);
     cxTextEdit1->SetTop(64);
@@ -130,12 +121,10 @@ void Tdisplay_cuPFrm::CreateTopPanel()
     cxTextEdit1->SetTabOrder(1);
     cxTextEdit1->OnKeyPress.Bind(this, &Tdisplay_cuPFrm::cxTextEdit1KeyPress);
 
-    cxClock1 = new TcxClock(RzPanel1);
-    cxClock1->setObjectName(QStringLiteral("cxClock1"));
+    cxClock1 = CreateNamed<TcxClock>(RzPanel1, "cxClock1");
     cxClock1->SetBounds(503, 3, 130, 130);
 
-    ListBox1 = new TListBox(RzPanel1);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = CreateNamed<TListBox>(RzPanel1, "ListBox1");
     ListBox1->SetAlign(alRight);
     ListBox1->SetWidth(165);
     ListBox1->SetItemHeight(13);
@@ -145,8 +134,7 @@ void Tdisplay_cuPFrm::CreateTopPanel()
 
 void Tdisplay_cuPFrm::CreateReport()
 {
-    ABSTable1 = new TABSTable(this);
-    ABSTable1->setObjectName(QStringLiteral("ABSTable1"));
+    ABSTable1 = CreateNamed<TABSTable>(this, "ABSTable1");
     SetUpPriceTable(*ABSTable1);
 
     frxDBDataset1->SetUserName(QStringLiteral("K"));
@@ -154,18 +142,13 @@ void Tdisplay_cuPFrm::CreateReport()
     frxDBDataset1->SetCloseDataSource(false);
     frxDBDataset1->SetBCDToCurrency(false);
 
-    frxReport1 = new TfrxReport(this);
-    frxReport1->setObjectName(QStringLiteral("frxReport1"));
+    frxReport1 = CreateNamed<TfrxReport>(this, "frxReport1");
     frxReport1->LoadFromTemplateBytes(display::BuiltInPriceTemplate());
     frxReport1->SetPreview(frxPreview1);
     frxReport1->AddDataSet(frxDBDataset1.get());
 
-    frxDesigner1 = new TfrxDesigner(this);
-    frxDesigner1->setObjectName(QStringLiteral("frxDesigner1"));
-    frxBarCodeObject1 = new TfrxBarCodeObject(this);
-    frxBarCodeObject1->setObjectName(QStringLiteral("frxBarCodeObject1"));
-    frxChartObject1 = new TfrxChartObject(this);
-    frxChartObject1->setObjectName(QStringLiteral("frxChartObject1"));
-    frxGradientObject1 = new TfrxGradientObject(this);
-    frxGradientObject1->setObjectName(QStringLiteral("frxGradientObject1"));
+    frxDesigner1 = CreateNamed<TfrxDesigner>(this, "frxDesigner1");
+    frxBarCodeObject1 = CreateNamed<TfrxBarCodeObject>(this, "frxBarCodeObject1");
+    frxChartObject1 = CreateNamed<TfrxChartObject>(this, "frxChartObject1");
+    frxGradientObject1 = CreateNamed<TfrxGradientObject>(this, "frxGradientObject1");
 }
