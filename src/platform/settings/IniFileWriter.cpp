@@ -1,9 +1,9 @@
 #include "platform/settings/IniFileWriter.h"
 
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/settings/FileStreamError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,37 +14,11 @@ namespace platform {
 
 namespace {
 
-// Writes all bytes and flushes them to the disk; false with errno set otherwise.
-bool WriteAllAndSync(int fd, const QByteArray &bytes)
+// An existing file that the process may not read is refused as it was
+// before any byte is written.
+void CheckExistingFile(const QString &path)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t count = ::write(fd, data, static_cast<size_t>(left));
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += count;
-        left -= count;
-    }
-    return ::fsync(fd) == 0;
-}
-
-// The file that a write replaces: through a link, the file it points at, so
-// that the link stays a link.
-QString ReplacedFile(const QString &path)
-{
-    const QString target = QFileInfo(path).canonicalFilePath();
-    return target.isEmpty() ? path : target;
-}
-
-// An existing file that the process may not read or write is refused as it
-// was before any byte is written: replacing it by a rename would otherwise
-// bypass its permissions.
-void CheckExistingFile(const QString &path, const QByteArray &nativePath)
-{
+    const QByteArray nativePath = QFile::encodeName(path);
     struct stat info;
     if (::stat(nativePath.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
@@ -52,35 +26,16 @@ void CheckExistingFile(const QString &path, const QByteArray &nativePath)
     if (fd < 0)
         throw FileStreamError::OpenError(path, errno);
     ::close(fd);
-    if (::access(nativePath.constData(), W_OK) != 0)
-        throw FileStreamError::CreateError(path, errno);
 }
 
 } // namespace
 
 void IniFileWriter::Write(const QString &path, const IniDocument &document)
 {
-    const QByteArray target = QFile::encodeName(ReplacedFile(path));
-    CheckExistingFile(path, target);
-
-    QByteArray temporary = target + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw FileStreamError::CreateError(path, errno);
-    bool done = WriteAllAndSync(fd, Format(document));
-    int errorNumber = errno;
-    if (::close(fd) != 0 && done) {
-        done = false;
-        errorNumber = errno;
-    }
-    if (done && ::rename(temporary.constData(), target.constData()) != 0) {
-        done = false;
-        errorNumber = errno;
-    }
-    if (done)
-        return;
-    ::unlink(temporary.constData());
-    throw FileStreamError::CreateError(path, errorNumber);
+    CheckExistingFile(path);
+    // The file holds the exit password in plain text.
+    if (const int error = AtomicFileWriter::Replace(path, Format(document), AtomicFileWriter::Permissions::OwnerOnly))
+        throw FileStreamError::CreateError(path, error);
 }
 
 QByteArray IniFileWriter::Format(const IniDocument &document)

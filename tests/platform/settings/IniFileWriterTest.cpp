@@ -3,11 +3,13 @@
 #include "platform/settings/FileStreamError.h"
 #include "platform/settings/IniFileReader.h"
 #include "SettingsFolder.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -44,6 +46,21 @@ TEST(IniFileWriterFormat, ReaderReadsWhatTheWriterWrites)
 }
 
 using IniFileWriterTest = SettingsFolder;
+
+// Writes the sample under a file size limit that the system enforces by
+// killing the process, without a core file.
+void WriteUntilKilled(const QString &path, rlim_t bytes)
+{
+    const struct rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    struct rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    IniFileWriter::Write(path, Sample());
+    std::_Exit(0);
+}
 
 TEST_F(IniFileWriterTest, ReplacesTheFileReadableByItsOwnerOnly)
 {
@@ -94,22 +111,32 @@ TEST_F(IniFileWriterTest, AFailedWriteLeavesThePreviousFileWhole)
     const QByteArray previous("[Main]\r\nVersion=2\r\n; the previous settings\r\n");
     Put(QStringLiteral("set"), previous);
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 8;
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString message;
-    try {
-        IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample());
-    } catch (const FileStreamError &error) {
-        message = error.Message;
+    {
+        const testsupport::FileSizeLimit limit(8);
+        ASSERT_TRUE(limit.IsSet());
+        try {
+            IniFileWriter::Write(PathOf(QStringLiteral("set")), Sample());
+        } catch (const FileStreamError &error) {
+            message = error.Message;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedHandler);
 
     EXPECT_EQ(message, QStringLiteral("Cannot create file \"%1\". File too large").arg(PathOf(QStringLiteral("set"))));
+    EXPECT_EQ(Content(QStringLiteral("set")), previous);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
+}
+
+// The process dies in the middle of writing the new content (the system
+// kills it for passing the file size limit): the previous file stays whole
+// and no half-written file is left beside it.
+TEST_F(IniFileWriterTest, AWriteKilledHalfwayLeavesOnlyThePreviousFile)
+{
+    const QByteArray previous("[Main]\r\nVersion=2\r\n; the previous settings\r\n");
+    Put(QStringLiteral("set"), previous);
+
+    EXPECT_EXIT(WriteUntilKilled(PathOf(QStringLiteral("set")), 8), ::testing::KilledBySignal(SIGXFSZ), "");
+
     EXPECT_EQ(Content(QStringLiteral("set")), previous);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
 }

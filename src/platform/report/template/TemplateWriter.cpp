@@ -1,9 +1,10 @@
 #include "platform/report/template/TemplateWriter.h"
 
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/report/template/PropertySaver.h"
 #include "platform/report/template/TemplateText.h"
 
-#include <QSaveFile>
+#include <cstring>
 
 namespace report {
 namespace {
@@ -144,10 +145,10 @@ QByteArray TemplateWriter::Write(const Report &report)
 
 QString TemplateWriter::WriteFile(const Report &report, const QString &path)
 {
-    const QByteArray bytes = Write(report);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("The report could not be saved to \"%1\": %2.").arg(path, file.errorString());
+    using platform::AtomicFileWriter;
+    if (const int error = AtomicFileWriter::Replace(path, Write(report), AtomicFileWriter::Permissions::LikeExisting))
+        return QStringLiteral("The report could not be saved to \"%1\": %2.")
+            .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return {};
 }
 

@@ -16,8 +16,9 @@ class TemplateWriter
 public:
     static QByteArray Write(const Report &report);
 
-    // Writes to a temporary file beside path and renames it into place, so a
-    // failed write leaves the previous file whole. Returns an error sentence,
+    // Replaces the file at path as a whole, keeping its permissions, so a
+    // failed write (a full disk included) leaves the previous file whole.
+    // Returns an error sentence that names the file and the system's reason,
     // empty on success.
     static QString WriteFile(const Report &report, const QString &path);
 };

@@ -1,11 +1,14 @@
 #include "platform/report/template/TemplateFile.h"
 #include "platform/report/template/TemplateReader.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,76 @@ TEST(TemplateFile, AFailedSaveSaysSoAndChangesNothing)
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_EQ(report.LastChange, 44000.5);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A disk without room for the whole template, here a file size limit: the
+// save says so, naming the file and the system's reason, and the previous
+// template stays whole with nothing left beside it.
+TEST(TemplateFile, ASaveThatRunsOutOfRoomKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cu_price_show.dat"));
+    const QByteArray previous("<TfrxReport Name=\"previous\"/>");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(previous);
+    old.close();
+    Report report;
+    QStringList errors;
+    ASSERT_TRUE(LoadFromFile(report, Sample("11_hammou_arabic_table.fr3"), false, errors));
+    report.LastChange = 44000.5;
+
+    QString error;
+    {
+        const testsupport::FileSizeLimit limit(static_cast<rlim_t>(previous.size()));
+        ASSERT_TRUE(limit.IsSet());
+        error = SaveToFile(report, path);
+    }
+    EXPECT_EQ(error, QStringLiteral("The report could not be saved to \"%1\": File too large.").arg(path));
+    EXPECT_EQ(report.LastChange, 44000.5);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("cu_price_show.dat")});
+}
+
+// A saved template keeps the permissions of the file it replaces (a new one
+// gets the ordinary ones), and a link to it stays a link.
+TEST(TemplateFile, ASaveKeepsPermissionsAndLinks)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.dat"));
+    const QString link = dir.filePath(QStringLiteral("cu_price_show.dat"));
+    const mode_t umaskBefore = ::umask(022);
+    Report report;
+    const struct {
+        const char *what;
+        int modeBefore; // 0: no file yet
+        int modeAfter;
+    } cases[] = {{"new file", 0, 0644}, {"group-readable file", 0640, 0640}, {"private file", 0600, 0600}};
+    for (const auto &file : cases) {
+        SCOPED_TRACE(file.what);
+        QFile::remove(real);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(real, link));
+        if (file.modeBefore != 0) {
+            QFile old(real);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), static_cast<mode_t>(file.modeBefore)), 0);
+        }
+        ASSERT_EQ(SaveToFile(report, link), QString());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+        EXPECT_EQ(static_cast<int>(info.st_mode & 0777), file.modeAfter);
+        QStringList errors;
+        Report again;
+        ASSERT_TRUE(LoadFromFile(again, link, false, errors));
+        EXPECT_TRUE(errors.isEmpty());
+    }
+    ::umask(umaskBefore);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
 }
 
 TEST(TemplateFile, DelphiDateTimeCountsDaysFrom1899)
