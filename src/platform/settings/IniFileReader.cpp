@@ -17,7 +17,12 @@ namespace platform {
 
 namespace {
 
-// The whole content of an open descriptor, or the errno of the failed read.
+// Real settings files hold a few lines; a larger one is refused as a file
+// that cannot be read rather than read into memory whole.
+constexpr qsizetype kMaxFileSize = 1024 * 1024;
+
+// The whole content of an open descriptor, or the errno of the failed read
+// (EFBIG for a file that has grown past the limit).
 std::optional<QByteArray> ReadAll(int fd, int &errorNumber)
 {
     QByteArray bytes;
@@ -33,6 +38,10 @@ std::optional<QByteArray> ReadAll(int fd, int &errorNumber)
             return std::nullopt;
         }
         bytes.append(buffer, count);
+        if (bytes.size() > kMaxFileSize) {
+            errorNumber = EFBIG;
+            return std::nullopt;
+        }
     }
 }
 
@@ -56,6 +65,8 @@ std::optional<IniDocument> IniFileReader::Read(const QString &path)
     // A folder or a device of that name is no settings file.
     if (!S_ISREG(info.st_mode))
         return std::nullopt;
+    if (info.st_size > kMaxFileSize)
+        throw FileStreamError::OpenError(path, EFBIG);
 
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

@@ -16,7 +16,7 @@ class IniFileReader
 public:
     // The document in the file at path; nullopt when no regular file of that
     // name exists. Throws FileStreamError ("Cannot open file") when the file
-    // exists but cannot be read.
+    // exists but cannot be read, or is larger than any settings file (1 MiB).
     static std::optional<IniDocument> Read(const QString &path);
 
     // The text of a file's bytes: UTF-8, UTF-16 LE or UTF-16 BE after their

@@ -135,6 +135,34 @@ TEST_F(PropertiesStoreTest, AFileThatCannotBeReadFailsWithItsPathAndTheReason)
     }
 }
 
+// Settings files hold a few lines: one larger than 1 MiB is refused as a
+// file that cannot be read rather than read into memory whole.
+TEST_F(PropertiesStoreTest, AFileLargerThanAnySettingsFileIsRefused)
+{
+    constexpr qsizetype kLimit = 1024 * 1024;
+    const QByteArray settings("\xEF\xBB\xBF[cxTextEdit1: TcxPropertiesStoreComponent]\r\nText=\"/shop\"\r\n;");
+    const QString path = PathOf(QStringLiteral("set_pth_cf"));
+    const struct {
+        qsizetype size;
+        QString error;
+    } cases[] = {
+        {kLimit, QString()},
+        {kLimit + 1, QStringLiteral("Cannot open file \"%1\". File too large").arg(path)},
+    };
+    for (const auto &file : cases) {
+        SCOPED_TRACE(file.size);
+        Put(QStringLiteral("set_pth_cf"), settings + QByteArray(file.size - settings.size() - 2, ';') + "\r\n");
+        QString error;
+        try {
+            Restore();
+        } catch (const platform::FileStreamError &refused) {
+            error = refused.Message;
+        }
+        EXPECT_EQ(error, file.error);
+        EXPECT_EQ(folder, file.error.isEmpty() ? std::optional<QString>(QStringLiteral("/shop")) : std::nullopt);
+    }
+}
+
 TEST_F(PropertiesStoreTest, AWriteDropsWhateverTheFileHeldBefore)
 {
     Put(QStringLiteral("set_pth_cf"), "[Main]\r\nVersion=2\r\n[Extra]\r\nKey=1\r\n");
