@@ -2,7 +2,7 @@
 // of every scan, against painting an empty page of the same size.
 
 #include "display/template/BuiltInTemplate.h"
-#include "platform/data/PriceTable.h"
+#include "display/pricetable/PriceTable.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TField.h"
 #include "platform/data/TfrxDBDataset.h"

@@ -1,7 +1,7 @@
 #include "display/window/display_cuPricU.h"
 
 #include "display/template/BuiltInTemplate.h"
-#include "platform/data/PriceTable.h"
+#include "display/pricetable/PriceTable.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TfrxDBDataset.h"
 #include "platform/report/ui/TfrxBarCodeObject.h"

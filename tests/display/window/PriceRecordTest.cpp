@@ -2,7 +2,7 @@
 
 #include "conversion/LegacyConv.h"
 #include "display/goods/GoodsFileWriter.h"
-#include "platform/data/PriceTable.h"
+#include "display/pricetable/PriceTable.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TField.h"
 #include "platform/data/TMemoryDatabase.h"

@@ -1,4 +1,4 @@
-#include "PriceTableFixture.h"
+#include "SampleTableFixture.h"
 
 #include "platform/data/FormatFloat.h"
 
@@ -90,7 +90,7 @@ TEST(FormatFloatTest, PicturesGiveTheExpectedText)
     }
 }
 
-using FieldDisplayTextTest = PriceTableFixture;
+using FieldDisplayTextTest = SampleTableFixture;
 
 TEST_F(FieldDisplayTextTest, FieldsShowTheirValuesByTheirFormatInTheSystemLocale)
 {

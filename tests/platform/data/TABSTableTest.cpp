@@ -1,11 +1,11 @@
-#include "PriceTableFixture.h"
+#include "SampleTableFixture.h"
 
 #include "platform/data/EDatabaseError.h"
 #include "platform/data/TCurrencyField.h"
 #include "platform/data/TIntegerField.h"
 #include "platform/data/TMemoField.h"
-#include "platform/data/TNumericField.h"
 #include "platform/data/TWideStringField.h"
+#include "support/FieldComponentChecks.h"
 
 #include <QMap>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using TABSTableTest = PriceTableFixture;
+using TABSTableTest = SampleTableFixture;
 
 QString ErrorOf(const std::function<void()> &operation)
 {
@@ -29,20 +29,7 @@ QString ErrorOf(const std::function<void()> &operation)
 TEST_F(TABSTableTest, FieldComponentsFollowTheDefinitions)
 {
     const auto table = MakeWindowTable();
-    const QList<TFieldDef> &defs = PriceTableFieldDefs();
-    ASSERT_EQ(defs.size(), 55);
-    ASSERT_EQ(table->Fields().size(), 55);
-    for (int i = 0; i < defs.size(); ++i) {
-        const TField *field = table->Fields()[i];
-        EXPECT_EQ(field->objectName(), QStringLiteral("ABSTable1") + defs[i].Name);
-        EXPECT_EQ(field->FieldName(), defs[i].Name);
-        EXPECT_EQ(field->DataType(), defs[i].DataType);
-        EXPECT_EQ(field->Size(), defs[i].Size);
-        EXPECT_EQ(field->DisplayLabel(), defs[i].DisplayLabel.isEmpty() ? defs[i].Name : defs[i].DisplayLabel);
-        if (auto numeric = dynamic_cast<const TNumericField *>(field); numeric) {
-            EXPECT_EQ(numeric->DisplayFormat(), defs[i].DisplayFormat);
-        }
-    }
+    testsupport::ExpectFieldComponentsFollow(*table, SampleFieldDefs());
     EXPECT_EQ(table->FieldByName(QStringLiteral("nam_k"))->DisplayLabel(), u"نام کالا");
     EXPECT_EQ(table->FieldByName(QStringLiteral("nam_k"))->Size(), 50);
     // A field without a label is labelled by its name.
@@ -52,8 +39,6 @@ TEST_F(TABSTableTest, FieldComponentsFollowTheDefinitions)
     const auto *price = dynamic_cast<TCurrencyField *>(table->FieldByName(QStringLiteral("f_f1")));
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->DisplayFormat(), u"#,#");
-    EXPECT_EQ(defs[49].Name, u"t_pish_factor");
-    EXPECT_EQ(defs[49].DisplayFormat, u"##.##");
 }
 
 TEST_F(TABSTableTest, FirstWindowCreatesAnEmptyTableAndOpensIt)
@@ -108,7 +93,7 @@ TEST_F(TABSTableTest, RefusedOperationsNameTheReasonAndChangeNothing)
 TEST_F(TABSTableTest, UnnamedTableAndLoneFieldGiveWholeSentences)
 {
     TABSTable table;
-    SetUpPriceTable(table);
+    SetUpSampleTable(table);
     table.CreateTable();
     table.SetActive(true);
     EXPECT_EQ(ErrorOf([&] { table.FieldByName(QStringLiteral("nam_k"))->SetAsVariant(QStringLiteral("Tea")); }),
@@ -168,7 +153,7 @@ TEST_F(TABSTableTest, ScanRecordHoldsTheEightValuesAndNullsElsewhere)
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->Rows.size(), 1);
     const QVariantList &row = stored->Rows[0];
-    ASSERT_EQ(row.size(), 55);
+    ASSERT_EQ(row.size(), SampleFieldDefs().size());
     QMap<int, QVariant> expected;
     expected[stored->IndexOf(QStringLiteral("nam_k"))] = longName;
     expected[stored->IndexOf(QStringLiteral("f_f1"))] = 4294967295.0;
@@ -261,7 +246,7 @@ TEST_F(TABSTableTest, FieldDeletedOnItsOwnLeavesTheTable)
 {
     const auto table = MakeWindowTable();
     delete table->FindField(QStringLiteral("nam_k"));
-    EXPECT_EQ(table->Fields().size(), 54);
+    EXPECT_EQ(table->Fields().size(), SampleFieldDefs().size() - 1);
     EXPECT_EQ(table->FindField(QStringLiteral("nam_k")), nullptr);
     table->CreateTable();
     table->SetActive(true);
@@ -275,10 +260,10 @@ TEST_F(TABSTableTest, FieldMovedToAnotherTableLeavesTheFirst)
     auto second = std::make_unique<TABSTable>();
     second->AddField(name);
     EXPECT_EQ(first->FindField(QStringLiteral("nam_k")), nullptr);
-    EXPECT_EQ(first->Fields().size(), 54);
+    EXPECT_EQ(first->Fields().size(), SampleFieldDefs().size() - 1);
     EXPECT_EQ(name->DataSet(), second.get());
     second.reset(); // frees the field; the first table must hold no pointer to it
-    EXPECT_EQ(first->Fields().size(), 54);
+    EXPECT_EQ(first->Fields().size(), SampleFieldDefs().size() - 1);
     for (const TField *field : first->Fields())
         EXPECT_NE(field->FieldName(), u"nam_k");
 }

@@ -1,4 +1,4 @@
-#include "PriceTableFixture.h"
+#include "SampleTableFixture.h"
 
 #include "platform/data/FieldFactory.h"
 #include "platform/data/FormatSettings.h"
@@ -6,12 +6,12 @@
 
 namespace {
 
-class TfrxDBDatasetTest : public PriceTableFixture
+class TfrxDBDatasetTest : public SampleTableFixture
 {
 protected:
     void SetUp() override
     {
-        PriceTableFixture::SetUp();
+        SampleTableFixture::SetUp();
         table = OpenWindowTable();
         dataset.SetUserName(QStringLiteral("K"));
         dataset.SetDataSet(table.get());

@@ -2,7 +2,7 @@
 
 #include "display/template/BuiltInTemplate.h"
 #include "platform/core/MessageSink.h"
-#include "platform/data/PriceTable.h"
+#include "display/pricetable/PriceTable.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TField.h"
 #include "platform/data/TMemoryDatabase.h"

@@ -1,4 +1,4 @@
-#include "platform/data/PriceTable.h"
+#include "display/pricetable/PriceTable.h"
 
 #include "platform/data/FieldFactory.h"
 #include "platform/data/TABSTable.h"
