@@ -1,11 +1,11 @@
 #include "shell/ABOUT.h"
 
 #include "platform/vcl/CreateNamed.h"
-#include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TImage.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TPanel.h"
+#include "shell/ShellPictures.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ TAboutBox::TAboutBox(TComponent *AOwner)
     ProgramIcon = CreateNamed<TImage>(Panel1, "ProgramIcon");
     ProgramIcon->SetBounds(8, 8, 33, 33);
     ProgramIcon->SetStretch(true);
-    ProgramIcon->SetPicture(StockPictures::ProgramIcon());
+    ProgramIcon->SetPicture(ShellPictures::ProgramIcon());
 
     ProductName = CreateLabel(Panel1, "ProductName", QRect(72, 21, 149, 13), LabelFont::Tahoma, false,
                               QStringLiteral("نمایشگر قیمت  حسابداری ژلو"));

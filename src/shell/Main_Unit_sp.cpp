@@ -3,7 +3,6 @@
 #include "display/window/ShowPriceDisplay.h"
 #include "platform/text/Trim.h"
 #include "platform/vcl/CreateNamed.h"
-#include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TMainMenu.h"
 #include "platform/vcl/TMenuItem.h"
@@ -11,10 +10,11 @@
 #include "platform/vcl/TRzPanel.h"
 #include "platform/vcl/TRzSelDirDialog.h"
 #include "platform/vcl/TcxTextEdit.h"
-#include "shell/ABOUT.h"
 #include "program/DataPath.h"
-#include "shell/PriceFolder.h"
 #include "program/ProgramState.h"
+#include "shell/ABOUT.h"
+#include "shell/PriceFolder.h"
+#include "shell/ShellPictures.h"
 
 #include <QDir>
 
@@ -92,13 +92,13 @@ void TMain_Forms::CreateComponents()
     cxTextEdit1 = CreateTextBox(RzPanel1, "cxTextEdit1", 198, 46, 2);
     cxTextEdit1->Properties.OnChange.Bind(this, &TMain_Forms::cxTextEdit1PropertiesChange);
     RzBitBtn1 = CreateButton(RzPanel1, "RzBitBtn1", QRect(55, 44, 129, 29), 4, QStringLiteral("Select Folder"),
-                             StockPictures::FolderGlyph());
+                             ShellPictures::FolderGlyph());
     RzBitBtn1->OnClick.Bind(this, &TMain_Forms::RzBitBtn1Click);
     RzBitBtn2 = CreateButton(RzPanel1, "RzBitBtn2", QRect(55, 112, 129, 82), 6,
-                             QStringLiteral("نمایشگر بارکد تنظیمات"), StockPictures::PencilGlyph());
+                             QStringLiteral("نمایشگر بارکد تنظیمات"), ShellPictures::PencilGlyph());
     RzBitBtn2->OnClick.Bind(this, &TMain_Forms::RzBitBtn2Click);
     RzBitBtn3 = CreateButton(RzPanel1, "RzBitBtn3", QRect(55, 200, 129, 81), 5,
-                             QStringLiteral("نمایشگر بارکد مشتری"), StockPictures::ChequeredFlagGlyph());
+                             QStringLiteral("نمایشگر بارکد مشتری"), ShellPictures::ChequeredFlagGlyph());
     RzBitBtn3->OnClick.Bind(this, &TMain_Forms::RzBitBtn3Click);
     cxLabel2 = CreateLabel(RzPanel1, "cxLabel2", 198, 208, QStringLiteral("کلمه عبور برای خروج"));
     cxTextEdit2 = CreateTextBox(RzPanel1, "cxTextEdit2", 198, 231, 3);

@@ -1,6 +1,7 @@
 #include "display/window/display_cuPricU.h"
 
 #include "display/template/BuiltInTemplate.h"
+#include "display/window/ToolbarPictures.h"
 #include "display/pricetable/PriceTable.h"
 #include "platform/data/TABSTable.h"
 #include "platform/data/TfrxDBDataset.h"
@@ -11,7 +12,6 @@
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/CreateNamed.h"
-#include "platform/vcl/StockPictures.h"
 #include "platform/vcl/TImageList.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TListBox.h"
@@ -39,7 +39,7 @@ void Tdisplay_cuPFrm::CreateComponents()
     SetBiDiMode(bdLeftToRight);
 
     ImageList1 = CreateNamed<TImageList>(this, "ImageList1");
-    for (const QPixmap &picture : StockPictures::DisplayToolbarPictures())
+    for (const QPixmap &picture : DisplayToolbarPictures())
         ImageList1->Add(picture);
 
     CreateToolbar();

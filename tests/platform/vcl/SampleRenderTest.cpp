@@ -1,4 +1,4 @@
-#include "platform/vcl/StockPictures.h"
+#include "platform/vcl/PictureDrawing.h"
 #include "platform/vcl/TButton.h"
 #include "platform/vcl/TEdit.h"
 #include "platform/vcl/TForm.h"
@@ -32,6 +32,19 @@ QString OutputPath(const QString &name)
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
 }
 
+// A plain picture for the controls that show one: a disc of that colour.
+void DrawDisc(QPainter &painter, const QColor &colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(2, 2, 12, 12));
+}
+
+QIcon DiscGlyph(const QColor &colour)
+{
+    return PictureDrawing::GlyphIcon([colour](QPainter &painter) { DrawDisc(painter, colour); });
+}
+
 // A form with one of every control, laid out as the program's windows are;
 // the picture and the wrapped label are on the dialog below.
 class SampleForm : public TForm
@@ -55,8 +68,11 @@ public:
         SetMenu(menu);
 
         auto *images = new TImageList(this);
-        for (const QPixmap &picture : StockPictures::DisplayToolbarPictures())
+        for (const QColor &colour : {QColor(Qt::darkGreen), QColor(Qt::darkYellow), QColor(Qt::darkBlue)}) {
+            const QPixmap picture = PictureDrawing::Render(16, [colour](QPainter &painter) { DrawDisc(painter, colour); });
             images->Add(picture);
+            images->Add(PictureDrawing::DisabledForm(picture));
+        }
         auto *toolbar = new TRzToolbar(this);
         toolbar->SetBiDiMode(bdRightToLeft);
         toolbar->SetImages(images);
@@ -98,15 +114,15 @@ public:
         auto *folder = new TRzBitBtn(bottom);
         folder->SetBounds(8, 60, 129, 29);
         folder->SetCaption(QStringLiteral("Select Folder"));
-        folder->SetGlyph(StockPictures::FolderGlyph());
+        folder->SetGlyph(DiscGlyph(Qt::darkYellow));
         auto *settings = new TRzBitBtn(bottom);
         settings->SetBounds(8, 96, 160, 60);
         settings->SetCaption(QStringLiteral("نمایشگر بارکد تنظیمات"));
-        settings->SetGlyph(StockPictures::PencilGlyph());
+        settings->SetGlyph(DiscGlyph(Qt::darkRed));
         auto *customer = new TRzBitBtn(bottom);
         customer->SetBounds(176, 96, 160, 60);
         customer->SetCaption(QStringLiteral("نمایشگر بارکد مشتری"));
-        customer->SetGlyph(StockPictures::ChequeredFlagGlyph());
+        customer->SetGlyph(DiscGlyph(Qt::black));
         customer->SetEnabled(false);
         auto *password = new TEdit(bottom);
         password->SetBounds(350, 60, 217, 21);
@@ -139,7 +155,7 @@ public:
         auto *icon = new TImage(panel);
         icon->SetBounds(8, 8, 33, 33);
         icon->SetStretch(true);
-        icon->SetPicture(StockPictures::ProgramIcon());
+        icon->SetPicture(DiscGlyph(QColor(236, 120, 20)));
         auto *name = new TLabel(panel);
         name->SetBounds(72, 21, 149, 13);
         name->SetFont(QStringLiteral("Tahoma"), -11);
@@ -179,32 +195,4 @@ TEST(SampleRender, EveryControlDrawsOnOneForm)
     EXPECT_TRUE(image.save(OutputPath(QStringLiteral("vcl-sample-form.png"))));
     EXPECT_EQ(image.width(), 640);
     form.hide();
-}
-
-TEST(SampleRender, StockPicturesLarge)
-{
-    // Each picture at eight times its size, normal above disabled, for a look.
-    const int scale = 8;
-    std::vector<QPixmap> pictures = StockPictures::DisplayToolbarPictures();
-    for (const QIcon &glyph : {StockPictures::FolderGlyph(), StockPictures::PencilGlyph(), StockPictures::ChequeredFlagGlyph()}) {
-        pictures.push_back(glyph.pixmap(16));
-        pictures.push_back(glyph.pixmap(16, QIcon::Disabled));
-    }
-    QImage sheet(int(pictures.size() / 2) * 16 * scale + 3 * 48 * 2, 2 * 16 * scale, QImage::Format_ARGB32);
-    sheet.fill(QColor(240, 240, 240));
-    QPainter painter(&sheet);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const QImage small = pictures[i].toImage();
-        ASSERT_EQ(small.size(), QSize(16, 16));
-        painter.drawImage(QRect(int(i / 2) * 16 * scale, int(i % 2) * 16 * scale, 16 * scale, 16 * scale), small);
-    }
-    int x = int(pictures.size() / 2) * 16 * scale;
-    for (int size : {16, 32, 48}) {
-        const QPixmap icon = StockPictures::ProgramIcon().pixmap(size);
-        ASSERT_EQ(icon.size(), QSize(size, size));
-        painter.drawPixmap(QRect(x, 0, size * 2, size * 2), icon);
-        x += size * 2;
-    }
-    painter.end();
-    EXPECT_TRUE(sheet.save(OutputPath(QStringLiteral("vcl-stock-pictures.png"))));
 }
