@@ -149,12 +149,9 @@ void BM_Refresh(benchmark::State &state)
 void BM_GoodsLoadOnly(benchmark::State &state)
 {
     Shop();
-    TGoodsEntry *table = nullptr;
-    qint32 count = 0;
-    GoodsIndex index;
+    GoodsTable table;
     for (auto _ : state)
-        benchmark::DoNotOptimize(GoodsFileReader::Load(table, count, index));
-    delete[] table;
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table));
 }
 
 } // namespace

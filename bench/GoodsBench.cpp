@@ -14,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,72 +65,97 @@ private:
 };
 
 // A loaded table that lives for the whole run.
-struct LoadedTable {
-    TGoodsEntry *table = nullptr;
-    qint32 count = 0;
-    GoodsIndex index;
-};
-
-LoadedTable &Loaded(int goods)
+const GoodsTable &Loaded(int goods)
 {
-    static std::map<int, std::unique_ptr<LoadedTable>> tables;
+    static std::map<int, std::unique_ptr<GoodsTable>> tables;
     auto &loaded = tables[goods];
     if (!loaded) {
         Shop::Of(goods);
-        loaded = std::make_unique<LoadedTable>();
-        GoodsFileReader::Load(loaded->table, loaded->count, loaded->index);
+        loaded = std::make_unique<GoodsTable>();
+        GoodsFileReader::Load(*loaded);
     }
     return *loaded;
 }
 
-void Load(benchmark::State &state, JoinSearch search)
+void Load(benchmark::State &state, GoodsSearch join)
 {
     Shop::Of(int(state.range(0)));
-    TGoodsEntry *table = nullptr;
-    qint32 count = 0;
-    GoodsIndex index;
+    GoodsTable table;
     for (auto _ : state)
-        benchmark::DoNotOptimize(GoodsFileReader::Load(table, count, index, search));
-    delete[] table;
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table, join));
 }
 
 void BM_Load(benchmark::State &state)
 {
-    Load(state, JoinSearch::Indexed);
+    Load(state, GoodsSearch::Indexed);
 }
 
 void BM_LoadLinearJoin(benchmark::State &state)
 {
-    Load(state, JoinSearch::Linear);
+    Load(state, GoodsSearch::Linear);
 }
 
-// The floor: both files read whole into memory.
+// The floor: both files read whole, each in one pass, into one buffer that
+// every run reuses.
+qint64 ReadFloor(const Shop &shop, std::vector<char> &buffer)
+{
+    qint64 bytes = 0;
+    for (const QString &name : {GoodsFileReader::GoodsFileName, GoodsFileReader::PriceFileName}) {
+        QFile file(shop.Path(name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("cannot open the goods files");
+        buffer.resize(std::max(buffer.size(), size_t(file.size())));
+        const qint64 n = file.read(buffer.data(), file.size());
+        benchmark::DoNotOptimize(buffer.data());
+        bytes += n;
+    }
+    return bytes;
+}
+
 void BM_ReadFloor(benchmark::State &state)
 {
     const Shop &shop = Shop::Of(int(state.range(0)));
+    std::vector<char> buffer;
     qint64 bytes = 0;
-    for (auto _ : state) {
-        for (const QString &name : {GoodsFileReader::GoodsFileName, GoodsFileReader::PriceFileName}) {
-            QFile file(shop.Path(name));
-            if (!file.open(QIODevice::ReadOnly))
-                state.SkipWithError("cannot open the goods files");
-            const QByteArray content = file.readAll();
-            bytes += content.size();
-            benchmark::DoNotOptimize(content.constData());
-        }
-    }
+    for (auto _ : state)
+        bytes += ReadFloor(shop, buffer);
     state.SetBytesProcessed(bytes);
+}
+
+// The load and its floor side by side, one after the other in each round:
+// their times in milliseconds and the load's as a multiple of the floor's.
+void BM_LoadOverReadFloor(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const Shop &shop = Shop::Of(int(state.range(0)));
+    std::vector<char> buffer;
+    GoodsTable table;
+    Clock::duration load{};
+    Clock::duration floor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        ReadFloor(shop, buffer);
+        const auto read = Clock::now();
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table));
+        floor += read - start;
+        load += Clock::now() - read;
+    }
+    const auto ms = [&state](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
+    state.counters["load_ms"] = ms(load);
+    state.counters["floor_ms"] = ms(floor);
+    state.counters["ratio"] = ms(load) / ms(floor);
+    state.counters["index_bytes_per_goods"] = double(table.IndexBytes()) / double(table.Count());
 }
 
 void Lookup(benchmark::State &state, const QString &text, bool linear)
 {
-    const LoadedTable &loaded = Loaded(int(state.range(0)));
+    const GoodsTable &loaded = Loaded(int(state.range(0)));
+    const GoodsSearch how = linear ? GoodsSearch::Linear : GoodsSearch::Indexed;
     qint32 found = 0;
-    for (auto _ : state) {
-        const qint32 code = linear ? GoodsLookup::FindLinear(text, loaded.table, loaded.count, found)
-                                   : GoodsLookup::Find(text, loaded.table, loaded.count, loaded.index, found);
-        benchmark::DoNotOptimize(code);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GoodsLookup::Find(text, loaded, found, how));
 }
 
 void BM_LookupFirst(benchmark::State &state)
@@ -163,6 +190,7 @@ void BM_ConvertName(benchmark::State &state)
 
 BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOverReadFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLinearJoin)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupFirst)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupLast)->Arg(100000)->Unit(benchmark::kMicrosecond);

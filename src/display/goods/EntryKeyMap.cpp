@@ -1,17 +1,35 @@
 #include "display/goods/EntryKeyMap.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+
+namespace {
+constexpr size_t kFewestBuckets = 16;
+// Keys whose buckets are fetched ahead of the one being placed.
+constexpr size_t kAhead = 16;
+} // namespace
 
 EntryKeyMap::EntryKeyMap(Field field)
     : m_field(field)
+    , m_keyInBucket(field.width <= int(sizeof(quint32)))
 {
 }
 
 void EntryKeyMap::Clear()
 {
     m_table = nullptr;
-    m_buckets.assign(16, 0);
+    std::vector<Bucket>().swap(m_buckets);
+    m_mask = 0;
     m_used = 0;
+}
+
+void EntryKeyMap::Reset(const TGoodsEntry *table, qsizetype keys)
+{
+    Clear();
+    m_buckets.assign(std::bit_ceil(std::max(kFewestBuckets, size_t(keys) * 2)), Bucket{0, 0});
+    m_mask = m_buckets.size() - 1;
+    m_table = table;
 }
 
 const char *EntryKeyMap::KeyAt(quint32 ref) const
@@ -22,53 +40,116 @@ const char *EntryKeyMap::KeyAt(quint32 ref) const
 
 quint64 EntryKeyMap::Hash(const char *key) const
 {
-    quint64 hash = 14695981039346656037ull;
-    for (int i = 0; i < m_field.width; ++i)
-        hash = (hash ^ static_cast<unsigned char>(key[i])) * 1099511628211ull;
-    return hash ^ (hash >> 29);
+    return m_hash(key, size_t(m_field.width));
 }
 
-void EntryKeyMap::Insert(quint32 ref)
+quint32 EntryKeyMap::Check(const char *key, quint64 hash) const
 {
-    if (2 * (m_used + 1) > qsizetype(m_buckets.size()))
-        Grow();
-    const char *key = KeyAt(ref);
-    const size_t mask = m_buckets.size() - 1;
-    for (size_t b = Hash(key) & mask;; b = (b + 1) & mask) {
-        if (m_buckets[b] == 0) {
-            m_buckets[b] = ref + 1;
-            ++m_used;
-            return;
+    if (!m_keyInBucket)
+        return quint32(hash);
+    quint32 bytes = 0;
+    std::memcpy(&bytes, key, size_t(m_field.width));
+    return bytes;
+}
+
+size_t EntryKeyMap::Home(const Bucket &bucket) const
+{
+    return m_keyInBucket ? size_t(Hash(reinterpret_cast<const char *>(&bucket.check))) : size_t(bucket.check);
+}
+
+bool EntryKeyMap::Holds(const Bucket &bucket, const char *key, quint32 check) const
+{
+    return bucket.check == check
+        && (m_keyInBucket || std::memcmp(KeyAt(bucket.ref - 1), key, size_t(m_field.width)) == 0);
+}
+
+void EntryKeyMap::Prefetch(quint64 hash) const
+{
+    __builtin_prefetch(&m_buckets[hash & m_mask]);
+}
+
+void EntryKeyMap::Add(std::span<const quint32> refs)
+{
+    Grow(m_used + qsizetype(refs.size()));
+    quint64 hashes[kAhead + 1];
+    for (size_t j = 0; j < refs.size() && j < kAhead; ++j) {
+        hashes[j] = Hash(KeyAt(refs[j]));
+        Prefetch(hashes[j]);
+    }
+    for (size_t j = 0; j < refs.size(); ++j) {
+        if (j + kAhead < refs.size()) {
+            hashes[(j + kAhead) % (kAhead + 1)] = Hash(KeyAt(refs[j + kAhead]));
+            Prefetch(hashes[(j + kAhead) % (kAhead + 1)]);
         }
-        if (std::memcmp(KeyAt(m_buckets[b] - 1), key, m_field.width) == 0)
-            return;
+        const quint64 hash = hashes[j % (kAhead + 1)];
+        const char *key = KeyAt(refs[j]);
+        const quint32 check = Check(key, hash);
+        for (size_t b = hash & m_mask;; b = (b + 1) & m_mask) {
+            Bucket &bucket = m_buckets[b];
+            if (bucket.ref == 0) {
+                bucket = {check, refs[j] + 1};
+                ++m_used;
+                break;
+            }
+            if (Holds(bucket, key, check))
+                break;
+        }
     }
 }
 
-void EntryKeyMap::Grow()
+// Doubles the buckets until `keys` keys leave them at most half full. A
+// bucket's home comes from the 32 bits of hash it holds, or from its key.
+void EntryKeyMap::Grow(qsizetype keys)
 {
-    std::vector<quint32> old(m_buckets.size() * 2, 0);
+    size_t size = m_buckets.size();
+    while (qsizetype(size) < 2 * keys)
+        size *= 2;
+    if (size == m_buckets.size())
+        return;
+    std::vector<Bucket> old(size, Bucket{0, 0});
     old.swap(m_buckets);
-    const size_t mask = m_buckets.size() - 1;
-    for (const quint32 held : old) {
-        if (held == 0)
+    m_mask = m_buckets.size() - 1;
+    for (const Bucket &held : old) {
+        if (held.ref == 0)
             continue;
-        size_t b = Hash(KeyAt(held - 1)) & mask;
-        while (m_buckets[b] != 0)
-            b = (b + 1) & mask;
+        size_t b = Home(held) & m_mask;
+        while (m_buckets[b].ref != 0)
+            b = (b + 1) & m_mask;
         m_buckets[b] = held;
+    }
+}
+
+void EntryKeyMap::FirstOfEach(std::span<const char *const> keys, std::span<qint32> found) const
+{
+    if (m_table == nullptr) {
+        std::fill(found.begin(), found.end(), -1);
+        return;
+    }
+    quint64 hashes[kAhead + 1];
+    for (size_t j = 0; j < keys.size() && j < kAhead; ++j) {
+        hashes[j] = Hash(keys[j]);
+        Prefetch(hashes[j]);
+    }
+    for (size_t j = 0; j < keys.size(); ++j) {
+        if (j + kAhead < keys.size()) {
+            hashes[(j + kAhead) % (kAhead + 1)] = Hash(keys[j + kAhead]);
+            Prefetch(hashes[(j + kAhead) % (kAhead + 1)]);
+        }
+        const quint64 hash = hashes[j % (kAhead + 1)];
+        const quint32 check = Check(keys[j], hash);
+        found[j] = -1;
+        for (size_t b = hash & m_mask; m_buckets[b].ref != 0; b = (b + 1) & m_mask) {
+            if (Holds(m_buckets[b], keys[j], check)) {
+                found[j] = qint32((m_buckets[b].ref - 1) / quint32(m_field.count));
+                break;
+            }
+        }
     }
 }
 
 qint32 EntryKeyMap::First(const char *key) const
 {
-    if (m_table == nullptr)
-        return -1;
-    const size_t mask = m_buckets.size() - 1;
-    for (size_t b = Hash(key) & mask; m_buckets[b] != 0; b = (b + 1) & mask) {
-        const quint32 ref = m_buckets[b] - 1;
-        if (std::memcmp(KeyAt(ref), key, m_field.width) == 0)
-            return qint32(ref / quint32(m_field.count));
-    }
-    return -1;
+    qint32 found = -1;
+    FirstOfEach(std::span<const char *const>(&key, 1), std::span<qint32>(&found, 1));
+    return found;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "display/goods/SeededHash.h"
 #include "display/goods/TGoodsEntry.h"
 
 #include <QtGlobal>
 
-#include <bit>
+#include <span>
 #include <vector>
 
 // The first element of a goods table that holds a given fixed-width byte
-// field: a hash table of element references whose keys stay in the table, so
-// it costs four bytes a key. The table must not change while the map is used.
+// field. An open-addressing hash table under a seeded hash, at most half
+// full: each key costs one to two buckets of eight bytes, and the key itself
+// stays in the table, which must not change while the map is used. A bucket
+// holds a key of up to four bytes whole; of a longer key it holds 32 bits of
+// its hash, and the key bytes are compared only when those agree. Keys come
+// and go in batches, so that the buckets of the next keys are on their way
+// from memory while the current one is placed.
 class EntryKeyMap {
 public:
     // Where the keys lie in an element: `count` fields of `width` bytes, one
@@ -22,37 +28,44 @@ public:
 
     explicit EntryKeyMap(Field field);
 
-    // Indexes elements 0 to entries - 1 in order, each key for which
-    // accept(element, key bytes) holds; an equal key already held keeps the
-    // earlier element. entries * field.count must stay below 2^32.
-    template <typename Accept>
-    void Build(const TGoodsEntry *table, qint32 entries, Accept accept)
-    {
-        Clear();
-        m_table = table;
-        m_buckets.assign(std::bit_ceil(size_t(entries) * 2 + 16), 0);
-        for (qint32 i = 0; i < entries; ++i) {
-            for (int k = 0; k < m_field.count; ++k) {
-                const quint32 ref = quint32(i) * quint32(m_field.count) + quint32(k);
-                if (accept(table[i], KeyAt(ref)))
-                    Insert(ref);
-            }
-        }
-    }
-
-    // The element holding key (field.width bytes), or -1.
-    qint32 First(const char *key) const;
-
+    // Empties the map and points it at table, with room for about `keys`
+    // keys before it grows. Elements times field.count must stay below 2^32.
+    void Reset(const TGoodsEntry *table, qsizetype keys);
     void Clear();
 
+    // Key k of element i.
+    quint32 Ref(qint32 i, int k) const { return quint32(i) * quint32(m_field.count) + quint32(k); }
+
+    // Adds the keys, in order, each unless an equal key is held already:
+    // added in file order, the map keeps the first element of every key.
+    void Add(std::span<const quint32> refs);
+
+    // For each key (field.width bytes), the element holding it, or -1.
+    void FirstOfEach(std::span<const char *const> keys, std::span<qint32> found) const;
+    qint32 First(const char *key) const;
+
+    // Bytes that the map holds.
+    qsizetype MemoryBytes() const { return qsizetype(m_buckets.capacity() * sizeof(Bucket)); }
+
 private:
+    struct Bucket {
+        quint32 check; // the key itself, or the low 32 bits of its hash
+        quint32 ref;   // its Ref(), plus one; 0: an empty bucket
+    };
+
     const char *KeyAt(quint32 ref) const;
     quint64 Hash(const char *key) const;
-    void Insert(quint32 ref);
-    void Grow();
+    quint32 Check(const char *key, quint64 hash) const;
+    size_t Home(const Bucket &bucket) const;
+    bool Holds(const Bucket &bucket, const char *key, quint32 check) const;
+    void Prefetch(quint64 hash) const;
+    void Grow(qsizetype keys);
 
     Field m_field;
+    bool m_keyInBucket;
+    SeededHash m_hash;
     const TGoodsEntry *m_table = nullptr;
-    std::vector<quint32> m_buckets; // reference + 1; 0 is an empty bucket
+    std::vector<Bucket> m_buckets;
+    size_t m_mask = 0;
     qsizetype m_used = 0;
 };

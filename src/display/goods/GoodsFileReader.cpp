@@ -1,94 +1,128 @@
 #include "display/goods/GoodsFileReader.h"
 
-#include "display/goods/ReadRecordBlocks.h"
+#include "display/goods/RegularFile.h"
 #include "platform/text/AnsiCodePage.h"
+#include "platform/text/Trim.h"
 #include "program/DataPath.h"
 
-#include <QFile>
-
 #include <cstring>
-#include <limits>
 #include <new>
+#include <vector>
 
 const QString GoodsFileReader::GoodsFileName = QStringLiteral("n_srn.dat");
 const QString GoodsFileReader::PriceFileName = QStringLiteral("knl.dat");
 
 namespace {
 
-// Barcode slot 0 up to its first 0 byte, without the bytes 0x00 to 0x20 at
-// either end, through the code page.
+// Goods read and indexed per step: the step's records are still in the cache
+// when the list texts and the index take them.
+constexpr qint64 kGoodsPerStep = 1024;
+// Price records read per step into one reused buffer.
+constexpr qint64 kPricesPerStep = 4096;
+
+// Barcode slot 0 up to its first 0 byte, through the code page, without the
+// control characters and spaces at either end.
 QString ListText(const TGoodsRec &goods)
 {
     const char *slot = goods.barcode[0];
-    qsizetype end = qsizetype(strnlen(slot, TGoodsRec::BarcodeWidth));
-    qsizetype begin = 0;
-    while (begin < end && static_cast<unsigned char>(slot[begin]) <= 0x20)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(slot[end - 1]) <= 0x20)
-        --end;
-    return platform::AnsiToUnicode(QByteArrayView(slot + begin, end - begin));
+    const auto length = qsizetype(strnlen(slot, TGoodsRec::BarcodeWidth));
+    return platform::Trim(platform::AnsiToUnicode(QByteArrayView(slot, length)));
 }
 
-qint32 LinearFind(const TGoodsEntry *table, qint32 count, qint32 code)
+// Reads the goods records straight into the goods parts of the entries, gives
+// their price parts the values of a new record, lists them and indexes their
+// codes and barcodes; returns the records read whole.
+qint64 ReadGoods(RegularFile &file, TGoodsEntry *entries, qint64 records, GoodsIndex &index, QStringList &texts)
 {
-    for (qint32 i = 0; i < count; ++i) {
-        if (table[i].goods.code == code)
-            return i;
+    const TPriceRec newPrice;
+    qint64 read = 0;
+    while (read < records) {
+        const qint64 step = std::min(kGoodsPerStep, records - read);
+        for (qint64 i = read; i < read + step; ++i)
+            std::memcpy(&entries[i].price, &newPrice, sizeof newPrice);
+        const qint64 got = file.ReadRecords(reinterpret_cast<char *>(&entries[read].goods), sizeof(TGoodsEntry),
+                                            sizeof(TGoodsRec), step);
+        for (qint64 i = read; i < read + got; ++i) {
+            if (entries[i].goods.code == 0)
+                continue;
+            const QString text = ListText(entries[i].goods);
+            if (!text.isEmpty())
+                texts.append(text);
+        }
+        index.AddGoods(qint32(read), qint32(read + got));
+        read += got;
+        if (got < step)
+            break;
     }
-    return -1;
+    return read;
+}
+
+// Copies each price record over the price part of the first goods with its
+// code, in file order, so that the last record of a code stays.
+void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TGoodsEntry *entries)
+{
+    const qint64 perStep = std::min(kPricesPerStep, file.Size() / qint64(sizeof(TPriceRec)));
+    std::vector<char> buffer(size_t(perStep) * sizeof(TPriceRec));
+    std::vector<const char *> records;
+    std::vector<qint32> found;
+    for (qint64 got = perStep; got == perStep && perStep > 0;) {
+        got = file.ReadRecords(buffer.data(), sizeof(TPriceRec), sizeof(TPriceRec), perStep);
+        records.clear();
+        for (qint64 r = 0; r < got; ++r) {
+            const char *bytes = buffer.data() + r * qint64(sizeof(TPriceRec));
+            if (std::memcmp(bytes, "\0\0\0\0", sizeof(TPriceRec::code)) != 0)
+                records.push_back(bytes);
+        }
+        // A record begins with its code: the records are their own keys.
+        found.resize(records.size());
+        table.FirstWithCodes(records, found, join);
+        for (size_t j = 0; j < records.size(); ++j) {
+            if (found[j] >= 0)
+                std::memcpy(&entries[found[j]].price, records[j], sizeof(TPriceRec));
+        }
+    }
 }
 
 } // namespace
 
-QStringList GoodsFileReader::Load(TGoodsEntry *&table, qint32 &count, GoodsIndex &index, JoinSearch search)
+QStringList GoodsFileReader::Load(GoodsTable &table, GoodsSearch join)
 {
-    count = 0;
-    index.Clear();
-    QFile goodsFile(DataFilePath(GoodsFileName));
-    if (!goodsFile.open(QIODevice::ReadOnly))
+    table.m_count = 0;
+    table.m_index.Clear();
+    RegularFile goodsFile(DataFilePath(GoodsFileName));
+    if (!goodsFile.IsOpen())
         return {};
-    QFile priceFile(DataFilePath(PriceFileName));
-    const bool pricesOpen = priceFile.open(QIODevice::ReadOnly);
+    RegularFile priceFile(DataFilePath(PriceFileName));
 
-    delete[] table;
-    table = nullptr;
-    const qint64 records = goodsFile.size() / qint64(sizeof(TGoodsRec));
+    table.Free();
+    const qint64 records = goodsFile.Size() / qint64(sizeof(TGoodsRec));
     // More goods than the index can refer to (a file of some 170 GB) would not
     // fit in memory either: they are refused like a failed allocation.
     if (records > GoodsIndex::MaxEntries)
         return {};
-    table = new (std::nothrow) TGoodsEntry[records + 1];
-    if (table == nullptr)
+    try {
+        // Every byte of an entry is written below before anything reads it:
+        // the goods parts by the read, the price parts and the spare as a new
+        // entry has them.
+        TGoodsEntry *entries = GoodsTable::Allocate(records + 1);
+        if (entries == nullptr)
+            return {};
+        table.m_entries.reset(entries);
+        table.m_index.Reset(entries, qint32(records));
+        QStringList texts;
+        const qint64 read = ReadGoods(goodsFile, entries, records, table.m_index, texts);
+        // The spare, and the elements of records that a shrunk file no
+        // longer held, are new entries.
+        const TGoodsEntry newEntry;
+        for (qint64 i = read; i <= records; ++i)
+            std::memcpy(&entries[i], &newEntry, sizeof newEntry);
+        table.m_count = qint32(read);
+        if (priceFile.IsOpen())
+            JoinPrices(priceFile, table, join, entries);
+        table.m_index.AddSerials(table.m_count);
+        return texts;
+    } catch (const std::bad_alloc &) {
+        table.Free();
         return {};
-
-    TGoodsEntry *const entries = table;
-    count = qint32(ReadRecordBlocks(goodsFile, sizeof(TGoodsRec), records, [entries](qint64 i, const char *bytes) {
-        std::memcpy(&entries[i].goods, bytes, sizeof(TGoodsRec));
-    }));
-
-    QStringList texts;
-    for (qint32 i = 0; i < count; ++i) {
-        if (table[i].goods.code == 0)
-            continue;
-        const QString text = ListText(table[i].goods);
-        if (!text.isEmpty())
-            texts.append(text);
     }
-
-    index.IndexCodes(table, count);
-    if (pricesOpen) {
-        const qint32 goodsCount = count;
-        const qint64 unlimited = std::numeric_limits<qint64>::max();
-        ReadRecordBlocks(priceFile, sizeof(TPriceRec), unlimited, [&](qint64, const char *bytes) {
-            LittleEndian<qint32> code;
-            std::memcpy(code.bytes, bytes, sizeof(code.bytes));
-            if (code == 0)
-                return;
-            const qint32 i = search == JoinSearch::Indexed ? index.FirstWithCode(code) : LinearFind(entries, goodsCount, code);
-            if (i >= 0)
-                std::memcpy(&entries[i].price, bytes, sizeof(TPriceRec));
-        });
-    }
-    index.IndexTexts();
-    return texts;
 }

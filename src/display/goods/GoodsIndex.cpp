@@ -4,7 +4,7 @@
 
 namespace {
 
-bool HoldsNoZero(const char *key, int width)
+bool HoldsNoZero(const char *key, size_t width)
 {
     return std::memchr(key, 0, width) == nullptr;
 }
@@ -21,50 +21,62 @@ GoodsIndex::GoodsIndex()
 void GoodsIndex::Clear()
 {
     m_table = nullptr;
-    m_count = 0;
-    m_complete = false;
     m_codes.Clear();
     m_barcodes.Clear();
     m_serials.Clear();
+    std::vector<quint32>().swap(m_refs);
 }
 
-void GoodsIndex::IndexCodes(const TGoodsEntry *table, qint32 count)
+void GoodsIndex::Reset(const TGoodsEntry *table, qint32 records)
 {
     Clear();
-    if (table == nullptr)
-        return;
     m_table = table;
-    m_count = count;
-    m_codes.Build(table, count, [](const TGoodsEntry &entry, const char *) { return entry.goods.code != 0; });
+    m_codes.Reset(table, records);
+    // Most goods carry a few barcodes and blank slots.
+    m_barcodes.Reset(table, qsizetype(records) * 3);
 }
 
-void GoodsIndex::IndexTexts()
+void GoodsIndex::AddGoods(qint32 first, qint32 end)
 {
-    if (m_table == nullptr)
-        return;
-    // A slot equal to the slot before it (the blank slots of a goods) adds
-    // nothing: that goods is already found by the earlier one.
-    m_barcodes.Build(m_table, m_count, [](const TGoodsEntry &entry, const char *key) {
-        const bool repeated = key != entry.goods.barcode[0]
-            && std::memcmp(key - TGoodsRec::BarcodeWidth, key, TGoodsRec::BarcodeWidth) == 0;
-        return entry.goods.code != 0 && !repeated && HoldsNoZero(key, TGoodsRec::BarcodeWidth);
-    });
-    m_serials.Build(m_table, m_count, [](const TGoodsEntry &, const char *key) {
-        return HoldsNoZero(key, sizeof(TPriceRec::serial));
-    });
-    m_complete = true;
+    m_refs.clear();
+    for (qint32 i = first; i < end; ++i) {
+        if (m_table[i].goods.code != 0)
+            m_refs.push_back(m_codes.Ref(i, 0));
+    }
+    m_codes.Add(m_refs);
+
+    m_refs.clear();
+    for (qint32 i = first; i < end; ++i) {
+        const TGoodsRec &goods = m_table[i].goods;
+        if (goods.code == 0)
+            continue;
+        for (int k = 0; k < TGoodsRec::BarcodeSlots; ++k) {
+            const char *slot = goods.barcode[k];
+            // A slot equal to the slot before it (the blank slots of a goods)
+            // adds nothing: that goods is already found by the earlier one.
+            if (k > 0 && std::memcmp(slot - TGoodsRec::BarcodeWidth, slot, TGoodsRec::BarcodeWidth) == 0)
+                continue;
+            if (HoldsNoZero(slot, TGoodsRec::BarcodeWidth))
+                m_refs.push_back(m_barcodes.Ref(i, k));
+        }
+    }
+    m_barcodes.Add(m_refs);
 }
 
-bool GoodsIndex::Describes(const TGoodsEntry *table, qint32 count) const
+void GoodsIndex::AddSerials(qint32 count)
 {
-    return m_complete && table == m_table && count == m_count;
+    m_serials.Reset(m_table, count);
+    m_refs.clear();
+    for (qint32 i = 0; i < count; ++i) {
+        if (HoldsNoZero(m_table[i].price.serial, sizeof(TPriceRec::serial)))
+            m_refs.push_back(m_serials.Ref(i, 0));
+    }
+    m_serials.Add(m_refs);
 }
 
-qint32 GoodsIndex::FirstWithCode(qint32 code) const
+void GoodsIndex::FirstWithCodes(std::span<const char *const> codes, std::span<qint32> found) const
 {
-    LittleEndian<qint32> key;
-    key = code;
-    return m_codes.First(reinterpret_cast<const char *>(key.bytes));
+    m_codes.FirstOfEach(codes, found);
 }
 
 qint32 GoodsIndex::FirstWithBarcode(const char *key) const
@@ -75,4 +87,9 @@ qint32 GoodsIndex::FirstWithBarcode(const char *key) const
 qint32 GoodsIndex::FirstWithSerial(const char *key) const
 {
     return m_serials.First(key);
+}
+
+qsizetype GoodsIndex::MemoryBytes() const
+{
+    return m_codes.MemoryBytes() + m_barcodes.MemoryBytes() + m_serials.MemoryBytes();
 }

@@ -5,11 +5,12 @@
 
 #include <QtGlobal>
 
-// Finds, in constant time, the element that a linear pass in file order
-// would find first: by goods code (the join and the code lookup), by barcode
-// slot and by serial. It describes one goods table as one load left it; the
-// load rebuilds it with the table, and a lookup trusts it only for the table
-// and count that it describes.
+#include <span>
+#include <vector>
+
+// Finds, in constant time, the element that a pass in file order would find
+// first: by goods code (the join and the code lookup), by barcode slot and by
+// serial. The load fills it as it reads the goods and joins the prices.
 class GoodsIndex {
 public:
     // Every reference of the barcode map, plus one, fits in 32 bits.
@@ -19,26 +20,28 @@ public:
 
     void Clear();
 
-    // First stage, before the join: goods codes other than 0. count is at
-    // most MaxEntries.
-    void IndexCodes(const TGoodsEntry *table, qint32 count);
-    // Second stage, after the join: the barcode slots of goods with a code
-    // other than 0, and the serials. Keys holding a 0 byte are left out: no
-    // scanned key holds one.
-    void IndexTexts();
+    // Empties the index and points it at table, sized for `records` goods
+    // (at most MaxEntries).
+    void Reset(const TGoodsEntry *table, qint32 records);
+    // Before the join, in file order: the goods codes and the barcode slots
+    // of elements first to end - 1 whose code is not 0. Keys holding a 0
+    // byte are left out: no scanned key holds one.
+    void AddGoods(qint32 first, qint32 end);
+    // After the join: the serials of elements 0 to count - 1.
+    void AddSerials(qint32 count);
 
-    bool Describes(const TGoodsEntry *table, qint32 count) const;
-
-    // Element indices, -1 for none.
-    qint32 FirstWithCode(qint32 code) const;
+    // Element indices, -1 for none. Goods codes are given as the 4 bytes
+    // that the files store.
+    void FirstWithCodes(std::span<const char *const> codes, std::span<qint32> found) const;
     qint32 FirstWithBarcode(const char *key) const; // 20 bytes
     qint32 FirstWithSerial(const char *key) const;  // 12 bytes
 
+    qsizetype MemoryBytes() const;
+
 private:
     const TGoodsEntry *m_table = nullptr;
-    qint32 m_count = 0;
-    bool m_complete = false;
     EntryKeyMap m_codes;
     EntryKeyMap m_barcodes;
     EntryKeyMap m_serials;
+    std::vector<quint32> m_refs; // of the batch being added
 };

@@ -16,12 +16,12 @@
 void Tdisplay_cuPFrm::LoadGoodsFiles()
 {
     ListBox1->Items->Clear();
-    ListBox1->Items->AddStrings(GoodsFileReader::Load(GoodsTable, GoodsCount, GoodsKeys));
+    ListBox1->Items->AddStrings(GoodsFileReader::Load(GoodsTable));
 }
 
 qint32 Tdisplay_cuPFrm::FindGoodsByBarcode(const QString &text)
 {
-    return GoodsLookup::Find(text, GoodsTable, GoodsCount, GoodsKeys, FoundIndex);
+    return GoodsLookup::Find(text, GoodsTable, FoundIndex);
 }
 
 void Tdisplay_cuPFrm::cxTextEdit1KeyPress(TObject *, QChar &Key)
@@ -62,6 +62,6 @@ void Tdisplay_cuPFrm::FillPriceTable(const TPriceRec &rec)
 {
     // Only goods read from the goods file have a first barcode; without any
     // (no goods file, or one without a whole record) the barcode is empty.
-    const char *firstBarcode = FoundIndex < GoodsCount ? GoodsTable[FoundIndex].goods.barcode[0] : nullptr;
+    const char *firstBarcode = FoundIndex < GoodsTable.Count() ? GoodsTable[FoundIndex].goods.barcode[0] : nullptr;
     WritePriceRecord(*ABSTable1, TextConv, rec, firstBarcode);
 }

@@ -18,37 +18,28 @@
 Tdisplay_cuPFrm::Tdisplay_cuPFrm(TComponent *AOwner)
     : TForm(AOwner)
     , frxDBDataset1(std::make_unique<TfrxDBDataset>())
-    , GoodsCount(0)
     , FoundIndex(0)
-    , GoodsTable(nullptr)
     , ExitTries(0)
 {
     CreateComponents();
-    // The goods table is the only thing here that no parent frees: a failed
-    // creation must not leave it behind.
-    try {
-        Timer1->SetEnabled(false);
-        LoadGoodsFiles();
-        // The in-memory database keeps the table, and its record, from one
-        // display window to the next.
-        if (!ABSTable1->Exists())
-            ABSTable1->CreateTable();
-        ABSTable1->SetActive(true);
-        LoadTemplateFile();
-        if (gn_display_mode != 1)
-            BtnEdit->SetVisible(false);
-        BtnExit->SetVisible(BtnEdit->Visible());
-        BtnRefresh->SetVisible(BtnEdit->Visible());
-        ListBox1->SetVisible(BtnEdit->Visible());
-        frxReport1->ShowReport(true);
-        if (gn_display_mode == 1)
-            Timer1->SetEnabled(true);
-        else
-            cxClock1->SetVisible(false);
-    } catch (...) {
-        FreeGoodsTable();
-        throw;
-    }
+    Timer1->SetEnabled(false);
+    LoadGoodsFiles();
+    // The in-memory database keeps the table, and its record, from one
+    // display window to the next.
+    if (!ABSTable1->Exists())
+        ABSTable1->CreateTable();
+    ABSTable1->SetActive(true);
+    LoadTemplateFile();
+    if (gn_display_mode != 1)
+        BtnEdit->SetVisible(false);
+    BtnExit->SetVisible(BtnEdit->Visible());
+    BtnRefresh->SetVisible(BtnEdit->Visible());
+    ListBox1->SetVisible(BtnEdit->Visible());
+    frxReport1->ShowReport(true);
+    if (gn_display_mode == 1)
+        Timer1->SetEnabled(true);
+    else
+        cxClock1->SetVisible(false);
 }
 
 Tdisplay_cuPFrm::~Tdisplay_cuPFrm() = default;
@@ -61,15 +52,9 @@ void Tdisplay_cuPFrm::LoadTemplateFile()
         frxReport1->LoadFromFile(path, false);
 }
 
-void Tdisplay_cuPFrm::FreeGoodsTable()
-{
-    delete[] GoodsTable;
-    GoodsTable = nullptr;
-}
-
 void Tdisplay_cuPFrm::FormDestroy(TObject *)
 {
-    FreeGoodsTable();
+    GoodsTable.Free();
 }
 
 void Tdisplay_cuPFrm::Timer1Timer(TObject *)

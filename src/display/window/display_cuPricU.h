@@ -1,8 +1,7 @@
 #pragma once
 
 #include "conversion/LegacyConv.h"
-#include "display/goods/GoodsIndex.h"
-#include "display/goods/TGoodsEntry.h"
+#include "display/goods/GoodsTable.h"
 #include "platform/vcl/TForm.h"
 
 #include <QtGlobal>
@@ -84,15 +83,16 @@ public:
     // Looks the barcode box's text up and shows the goods or "Not Found".
     void ShowScannedGoods();
 
-    qint32 GoodsCount;
     qint32 FoundIndex;
     TLegacyConv TextConv;
-    TGoodsEntry *GoodsTable;
+    // The goods of the last load: GoodsTable.Entries() null until a load
+    // opens the goods file, GoodsTable.Count() the goods of the last load (0
+    // after one that could not open the goods file, which keeps the earlier
+    // entries).
+    ::GoodsTable GoodsTable;
     // Refused close requests since the window opened or the last scan that
     // found goods; the fourth ends the program.
     qint32 ExitTries;
-    // The index of GoodsTable that the load builds for the lookup.
-    GoodsIndex GoodsKeys;
 
 private:
     void CreateComponents();
@@ -102,5 +102,4 @@ private:
     // The template load rule: the file beside the program, when there is one,
     // replaces the template the report holds.
     void LoadTemplateFile();
-    void FreeGoodsTable();
 };

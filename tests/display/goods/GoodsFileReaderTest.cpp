@@ -43,11 +43,7 @@ protected:
         UseFolder(m_dir.path());
     }
 
-    void TearDown() override
-    {
-        delete[] m_table;
-        gs_data_path.clear();
-    }
+    void TearDown() override { gs_data_path.clear(); }
 
     void UseFolder(const QString &folder)
     {
@@ -72,9 +68,12 @@ protected:
         WriteFile("knl.dat", RecordBytes(records.data(), records.size() * sizeof(TPriceRec)) + tail);
     }
 
-    QStringList Load(JoinSearch search = JoinSearch::Indexed)
+    QStringList Load(GoodsSearch join = GoodsSearch::Indexed)
     {
-        return GoodsFileReader::Load(m_table, m_count, m_index, search);
+        const QStringList texts = GoodsFileReader::Load(m_goods, join);
+        m_table = m_goods.Entries();
+        m_count = m_goods.Count();
+        return texts;
     }
 
     bool Joined(qint32 i, const TPriceRec &price) const
@@ -84,9 +83,9 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_folder;
-    TGoodsEntry *m_table = nullptr;
+    GoodsTable m_goods;
+    const TGoodsEntry *m_table = nullptr;
     qint32 m_count = 0;
-    GoodsIndex m_index;
 };
 
 TEST_F(GoodsFileReaderTest, FileSizesDecideTheRecords)
@@ -163,7 +162,6 @@ TEST_F(GoodsFileReaderTest, ListsFirstBarcodesAndJoinsFirstGoodsOfACode)
     EXPECT_TRUE(Joined(10, TPriceRec()));
     const TGoodsRec zeros;
     EXPECT_EQ(std::memcmp(&m_table[10].goods, &zeros, sizeof zeros), 0);
-    EXPECT_TRUE(m_index.Describes(m_table, m_count));
 }
 
 // A price file that cannot be opened leaves the goods without prices.
@@ -186,7 +184,8 @@ TEST_F(GoodsFileReaderTest, ReloadWithoutGoodsFileKeepsTheOldArray)
     EXPECT_TRUE(Load().isEmpty());
     EXPECT_EQ(m_count, 0);
     EXPECT_EQ(m_table, before);
-    EXPECT_FALSE(m_index.Describes(m_table, 1));
+    EXPECT_EQ(m_goods.FirstWithBarcode("                  11"), -1);
+    EXPECT_EQ(m_goods.FirstWithCode(1), -1);
 }
 
 TEST_F(GoodsFileReaderTest, ReloadShowsOnlyTheNewContents)
@@ -198,7 +197,8 @@ TEST_F(GoodsFileReaderTest, ReloadShowsOnlyTheNewContents)
     EXPECT_EQ(Load(), QStringList({"33"}));
     ASSERT_EQ(m_count, 1);
     EXPECT_EQ(quint32(m_table[0].price.price1), 7u);
-    EXPECT_TRUE(m_index.Describes(m_table, 1));
+    EXPECT_EQ(m_goods.FirstWithCode(2), -1);
+    EXPECT_EQ(m_goods.FirstWithBarcode("                  33"), 0);
 }
 
 TEST_F(GoodsFileReaderTest, OpensAFolderWithPersianLetters)
@@ -227,9 +227,9 @@ TEST_F(GoodsFileReaderTest, IndexedJoinMatchesTheLinearSearch)
         WriteGoods(goods);
         WritePrices(prices, QByteArray(random.bounded(389), '\x01'));
 
-        const QStringList indexedTexts = Load(JoinSearch::Indexed);
+        const QStringList indexedTexts = Load(GoodsSearch::Indexed);
         const std::vector<TGoodsEntry> indexed(m_table, m_table + m_count + 1);
-        const QStringList linearTexts = Load(JoinSearch::Linear);
+        const QStringList linearTexts = Load(GoodsSearch::Linear);
         ASSERT_EQ(indexed.size(), size_t(m_count) + 1);
         EXPECT_EQ(indexedTexts, linearTexts);
         EXPECT_EQ(std::memcmp(indexed.data(), m_table, indexed.size() * sizeof(TGoodsEntry)), 0) << "round " << round;

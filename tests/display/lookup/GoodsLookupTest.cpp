@@ -21,29 +21,26 @@ public:
         QString error;
         EXPECT_TRUE(GoodsFileWriter::WriteRows(m_dir.path(), goods, prices, &error)) << error.toStdString();
         gs_data_path = m_dir.path() + "/";
-        GoodsFileReader::Load(table, count, index);
+        GoodsFileReader::Load(table);
         gs_data_path.clear();
+        count = table.Count();
     }
-    ~LoadedGoods() { delete[] table; }
-    LoadedGoods(const LoadedGoods &) = delete;
-    LoadedGoods &operator=(const LoadedGoods &) = delete;
 
     // Looks up through the index, checks that the linear passes agree, and
     // returns the result with the found index.
     std::pair<qint32, qint32> Find(const QString &text) const
     {
         qint32 found = -1;
-        const qint32 code = GoodsLookup::Find(text, table, count, index, found);
+        const qint32 code = GoodsLookup::Find(text, table, found);
         qint32 linearFound = -1;
-        EXPECT_EQ(GoodsLookup::FindLinear(text, table, count, linearFound), code) << text.toStdString();
+        EXPECT_EQ(GoodsLookup::Find(text, table, linearFound, GoodsSearch::Linear), code) << text.toStdString();
         EXPECT_EQ(linearFound, found) << text.toStdString();
         return {code, found};
     }
 
     QTemporaryDir m_dir;
-    TGoodsEntry *table = nullptr;
+    GoodsTable table;
     qint32 count = 0;
-    GoodsIndex index;
 };
 
 PriceRow Serial(qint32 code, const QString &serial)
@@ -130,11 +127,11 @@ TEST(GoodsLookup, EmptyTextFallsBackToABlankSerial)
 TEST(GoodsLookup, NoTableOrNoGoodsFindNothing)
 {
     qint32 found = 7;
-    EXPECT_EQ(GoodsLookup::Find("42", nullptr, 0, GoodsIndex(), found), 0);
+    EXPECT_EQ(GoodsLookup::Find("42", GoodsTable(), found), 0);
     EXPECT_EQ(found, 0);
 
     const LoadedGoods empty({}, {});
-    ASSERT_NE(empty.table, nullptr);
+    ASSERT_NE(empty.table.Entries(), nullptr);
     EXPECT_EQ(empty.Find(""), std::make_pair(0, 0));
     EXPECT_EQ(empty.Find("0"), std::make_pair(0, 0));
 }
@@ -143,23 +140,10 @@ TEST(GoodsLookup, MissAfterHitResetsTheFoundIndex)
 {
     const LoadedGoods goods(kGoods, kPrices);
     qint32 found = 0;
-    EXPECT_EQ(GoodsLookup::Find("M15", goods.table, goods.count, goods.index, found), 15);
+    EXPECT_EQ(GoodsLookup::Find("M15", goods.table, found), 15);
     EXPECT_EQ(found, 7);
-    EXPECT_EQ(GoodsLookup::Find("none", goods.table, goods.count, goods.index, found), 0);
+    EXPECT_EQ(GoodsLookup::Find("none", goods.table, found), 0);
     EXPECT_EQ(found, 0);
-}
-
-// An index that describes another table is never used.
-TEST(GoodsLookup, IgnoresAnIndexOfAnotherTable)
-{
-    const LoadedGoods goods(kGoods, kPrices);
-    std::vector<TGoodsEntry> copy(goods.table, goods.table + goods.count + 1);
-    std::memcpy(copy[0].goods.barcode[1], "                 XYZ", 20);
-    qint32 found = -1;
-    EXPECT_EQ(GoodsLookup::Find("XYZ", copy.data(), goods.count, goods.index, found), 10);
-    EXPECT_EQ(GoodsLookup::Find("ABC", copy.data(), goods.count, goods.index, found), 11);
-    EXPECT_EQ(found, 3);
-    EXPECT_EQ(GoodsLookup::Find("M15", copy.data(), 5, goods.index, found), 0);
 }
 
 // The index must give exactly what the passes in file order give.

@@ -96,7 +96,7 @@ TEST_F(DisplayWindowTest, SettingsDisplayShowsToolbarListAndClock)
     // Every goods with a code and a first barcode, in file order.
     EXPECT_EQ(ListTexts(*window), (QStringList{QStringLiteral("5550001"), QStringLiteral("6260100300014"),
                                                 QStringLiteral("6261107000017"), QStringLiteral("6260000004321")}));
-    EXPECT_EQ(window->GoodsCount, 5);
+    EXPECT_EQ(window->GoodsTable.Count(), 5);
     EXPECT_EQ(window->focusWidget(), list);
 }
 
@@ -238,7 +238,7 @@ TEST_F(DisplayWindowTest, MissWithoutGoodsShowsAnEmptyBarcode)
 {
     shop.RemoveGoodsFile();
     const auto window = Open(2);
-    EXPECT_EQ(window->GoodsTable, nullptr);
+    EXPECT_EQ(window->GoodsTable.Entries(), nullptr);
     Scan(*window, QStringLiteral("6260100300014"));
     EXPECT_EQ(Field(*window, "nam_k").toString(), QStringLiteral("Not Found"));
     EXPECT_EQ(Field(*window, "Serial_Cod_b").toString(), QString());
@@ -323,7 +323,7 @@ TEST_F(DisplayWindowTest, RefreshReadsTheFilesAgainAndKeepsThePage)
         window->BtnRefresh->OnClick(window->BtnRefresh);
 
         EXPECT_EQ(ListTexts(*window), (QStringList{QStringLiteral("111"), QStringLiteral("222")}));
-        EXPECT_EQ(window->GoodsCount, 2);
+        EXPECT_EQ(window->GoodsTable.Count(), 2);
         EXPECT_EQ(window->BtnRefresh->Visible(), mode == 1);
         EXPECT_EQ(window->ExitTries, 3);
         EXPECT_FALSE(window->frxReport1->IsPreparationPending());

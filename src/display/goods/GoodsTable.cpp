@@ -1,0 +1,88 @@
+#include "display/goods/GoodsTable.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+#include <new>
+
+TGoodsEntry *GoodsTable::Allocate(qint64 elements)
+{
+    const size_t bytes = size_t(elements) * sizeof(TGoodsEntry);
+    void *memory = ::operator new(bytes, std::nothrow);
+    if (memory == nullptr)
+        return nullptr;
+    // A large table is touched once from end to end right away: pages of 2
+    // MiB take one fault where pages of 4 KiB take 512. Where the system
+    // declines, the small pages serve as well.
+    constexpr quintptr kHugePage = 2 << 20;
+    const quintptr begin = (quintptr(memory) + kHugePage - 1) & ~(kHugePage - 1);
+    const quintptr end = (quintptr(memory) + bytes) & ~(kHugePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    return static_cast<TGoodsEntry *>(memory);
+}
+
+void GoodsTable::FreeEntries::operator()(TGoodsEntry *entries) const
+{
+    ::operator delete(entries);
+}
+
+void GoodsTable::Free()
+{
+    m_entries.reset();
+    m_count = 0;
+    m_index.Clear();
+}
+
+qint32 GoodsTable::FirstWithCode(qint32 code, GoodsSearch how) const
+{
+    LittleEndian<qint32> bytes;
+    bytes = code;
+    const char *key = reinterpret_cast<const char *>(bytes.bytes);
+    qint32 found = -1;
+    FirstWithCodes(std::span<const char *const>(&key, 1), std::span<qint32>(&found, 1), how);
+    return found;
+}
+
+void GoodsTable::FirstWithCodes(std::span<const char *const> codes, std::span<qint32> found, GoodsSearch how) const
+{
+    if (how == GoodsSearch::Indexed) {
+        m_index.FirstWithCodes(codes, found);
+        return;
+    }
+    for (size_t j = 0; j < codes.size(); ++j) {
+        found[j] = -1;
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (std::memcmp(&m_entries[i].goods.code, codes[j], sizeof(TGoodsRec::code)) == 0) {
+                found[j] = i;
+                break;
+            }
+        }
+    }
+}
+
+qint32 GoodsTable::FirstWithBarcode(const char *key, GoodsSearch how) const
+{
+    if (how == GoodsSearch::Indexed)
+        return m_index.FirstWithBarcode(key);
+    for (qint32 i = 0; i < m_count; ++i) {
+        if (m_entries[i].goods.code == 0)
+            continue;
+        for (const char *slot : m_entries[i].goods.barcode) {
+            if (std::memcmp(slot, key, TGoodsRec::BarcodeWidth) == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+qint32 GoodsTable::FirstWithSerial(const char *key, GoodsSearch how) const
+{
+    if (how == GoodsSearch::Indexed)
+        return m_index.FirstWithSerial(key);
+    for (qint32 i = 0; i < m_count; ++i) {
+        if (std::memcmp(m_entries[i].price.serial, key, sizeof(TPriceRec::serial)) == 0)
+            return i;
+    }
+    return -1;
+}
