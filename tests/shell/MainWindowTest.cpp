@@ -197,17 +197,29 @@ TEST_F(MainWindowTest, TheMenuShowsItsCaptionsAsWritten)
     EXPECT_EQ(menus.at(1)->menu()->actions(), QList<QAction *>{Form->N4->Action()});
 }
 
-TEST_F(MainWindowTest, FocusMovesInTheFormsTabOrder)
+// Tab goes round folder box, password box, "Select Folder", customer
+// display, settings display and back to the folder box; Shift+Tab the other way.
+TEST_F(MainWindowTest, TabGoesRoundTheFormsTabOrder)
 {
+    Touch(QStringLiteral("knl.dat"));
     Create();
-    QStringList order;
-    for (const TControl *control : Form->RzPanel1->TabOrderedChildren()) {
-        if (control->TabStop())
-            order << control->objectName();
-    }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("cxTextEdit1"), QStringLiteral("cxTextEdit2"),
-                                  QStringLiteral("RzBitBtn1"), QStringLiteral("RzBitBtn3"),
-                                  QStringLiteral("RzBitBtn2")}));
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Form->cxTextEdit1->SetFocus();
+    const auto walk = [this](Qt::Key key) {
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << TControl::ControlOf(QApplication::focusWidget())->objectName();
+        }
+        return visited;
+    };
+    EXPECT_EQ(walk(Qt::Key_Tab), (QStringList{QStringLiteral("cxTextEdit2"), QStringLiteral("RzBitBtn1"),
+                                              QStringLiteral("RzBitBtn3"), QStringLiteral("RzBitBtn2"),
+                                              QStringLiteral("cxTextEdit1")}));
+    EXPECT_EQ(walk(Qt::Key_Backtab), (QStringList{QStringLiteral("RzBitBtn2"), QStringLiteral("RzBitBtn3"),
+                                                  QStringLiteral("RzBitBtn1"), QStringLiteral("cxTextEdit2"),
+                                                  QStringLiteral("cxTextEdit1")}));
 }
 
 struct FolderCase {

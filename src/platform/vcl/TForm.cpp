@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -161,8 +162,12 @@ void TForm::Show()
     const bool wasVisible = isVisible();
     if (!FShownBefore)
         PlaceOnFirstShow();
-    if (FWindowState == wsMaximized && FBorderStyle == bsNone)
+    if (FWindowState == wsMaximized && FBorderStyle == bsNone) {
+        // Where no window manager honours the full-screen request (a bare X
+        // session at the counter), the window's own place is the whole screen.
+        setGeometry(screen()->geometry());
         showFullScreen();
+    }
     else if (FWindowState == wsMaximized)
         showMaximized();
     else
@@ -301,6 +306,25 @@ void TForm::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
+bool TForm::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab go round the usable tab stops in tab order, from the
+    // last back to the first, whatever Qt's own focus chain holds.
+    std::vector<TControl *> stops;
+    CollectTabStops(this, stops);
+    std::erase_if(stops, [](const TControl *control) { return !control->CanFocusControl(); });
+    if (stops.empty())
+        return false;
+    const auto count = std::ptrdiff_t(stops.size());
+    const auto current = std::find(stops.begin(), stops.end(), ControlOf(focusWidget()));
+    std::ptrdiff_t index = current - stops.begin();
+    if (current == stops.end())
+        index = next ? count - 1 : 0;
+    index = (index + (next ? 1 : count - 1)) % count;
+    stops[index]->FocusTarget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TForm::resizeEvent(QResizeEvent *event)
 {
     LayoutMenu();
@@ -333,11 +357,6 @@ void TForm::PlaceOnFirstShow()
 
 void TForm::FocusFirstControl()
 {
-    std::vector<TControl *> stops;
-    CollectTabStops(this, stops);
-    for (size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1]->FocusTarget(), stops[i]->FocusTarget());
-
     TControl *target = FActiveControl && FActiveControl->CanFocusControl() ? FActiveControl : FirstTabControl(this);
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);

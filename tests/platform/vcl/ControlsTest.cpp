@@ -231,10 +231,35 @@ TEST(Controls, TabKeyFollowsTheTabOrder)
     FocusForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(form.Focused(), form.Edit);
-    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(form.Focused(), form.Other);
+    // Round and round in both directions; a hidden or disabled stop is passed over.
+    const auto walk = [&form](Qt::Key key, int presses) {
+        std::vector<TControl *> visited;
+        for (int i = 0; i < presses; ++i) {
+            QTest::keyClick(form.focusWidget(), key);
+            visited.push_back(form.Focused());
+        }
+        return visited;
+    };
+    EXPECT_EQ(walk(Qt::Key_Tab, 4), (std::vector<TControl *>{form.Edit, form.Other, form.List, form.Edit}));
+    EXPECT_EQ(walk(Qt::Key_Backtab, 4), (std::vector<TControl *>{form.List, form.Other, form.Edit, form.List}));
+    form.Edit->SetEnabled(false);
+    EXPECT_EQ(walk(Qt::Key_Tab, 3), (std::vector<TControl *>{form.Other, form.List, form.Other}));
+}
+
+TEST(Controls, BorderlessMaximizedFormCoversItsScreenWhateverTheWindowState)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetWindowState(wsMaximized);
+    form.SetClientWidth(918);
+    form.SetClientHeight(673);
+    form.Show();
+    const QRect screen = form.screen()->geometry();
+    EXPECT_EQ(form.geometry(), screen);
+    // A session without a window manager leaves the full-screen state unhonoured.
+    form.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.geometry(), screen);
 }
 
 TEST(Controls, FolderDialogAnswersThroughTheHook)
