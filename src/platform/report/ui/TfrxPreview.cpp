@@ -37,6 +37,10 @@ void TfrxPreview::ShowPages(std::shared_ptr<const Pages> pages, double zoom)
     pages_ = std::move(pages);
     zoom_ = zoom > 0 ? std::min(zoom, kMaxZoom) : 1.0;
     UpdateScrollBars();
+    // A new report starts at the top of its first page, wherever the last
+    // one had been scrolled to.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     viewport()->update();
 }
 

@@ -21,8 +21,8 @@ public:
 
     explicit TfrxPreview(QWidget *parent);
 
-    // Shows pages at zoom (1 is 100 %, at most 1000 %); null shows the
-    // empty ground.
+    // Shows pages at zoom (1 is 100 %, at most 1000 %), scrolled to the top
+    // of the first; null shows the empty ground.
     void ShowPages(std::shared_ptr<const Pages> pages, double zoom = 1.0);
     std::shared_ptr<const Pages> ShownPages() const { return pages_; }
     double Zoom() const { return zoom_; }

@@ -15,7 +15,9 @@
 
 #include "platform/report/template/MemoView.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -266,6 +268,33 @@ TEST_F(PriceReportTest, PreviewShowsThePageCentredOnGrey)
     frxReport1.Template().PreviewZoom = 1e9;
     ShowAndWait();
     EXPECT_EQ(preview->Zoom(), 10.0);
+}
+
+// The wheel moves a page only where it does not fit, and the next report
+// shows its page in its place again.
+TEST_F(PriceReportTest, WheelMovesOnlyAPageThatDoesNotFitAndTheNextReportPutsItBack)
+{
+    Fill(QStringLiteral("Not Found"), 0, QStringLiteral("12345678"));
+    ShowAndWait();
+    const auto wheelDown = [this] {
+        const QPointF at(preview->viewport()->rect().center());
+        QWheelEvent wheel(at, preview->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(preview->viewport(), &wheel);
+    };
+    host.resize(1000, 700);
+    const QImage fitting = preview->grab().toImage();
+    wheelDown();
+    EXPECT_EQ(preview->grab().toImage(), fitting);
+
+    host.resize(900, 490);
+    QCoreApplication::processEvents();
+    const QImage top = preview->grab().toImage();
+    wheelDown();
+    EXPECT_GT(preview->verticalScrollBar()->value(), 0);
+    ShowAndWait();
+    EXPECT_EQ(preview->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(preview->grab().toImage(), top);
 }
 
 TEST_F(PriceReportTest, UnevaluableExpressionIsShownAsWrittenAndReportedOncePerLoad)
