@@ -8,6 +8,7 @@
 #include "shell/Main_Unit_sp.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <memory>
@@ -112,6 +113,26 @@ TEST_F(AboutBoxTest, HasTheClientSizeOfItsDesign)
     TAboutBox box(nullptr);
     EXPECT_EQ(box.ClientWidth(), 298);
     EXPECT_EQ(box.ClientHeight(), 213);
+}
+
+// The box reads right to left: the one-line labels size themselves to their
+// text and end where the design puts their right edge; the wrapping one
+// keeps its place and width.
+TEST_F(AboutBoxTest, LabelsEndAtTheirRightEdges)
+{
+    TAboutBox box(nullptr);
+    box.Show();
+    const auto textWidth = [](const TLabel *label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->Caption());
+    };
+    EXPECT_EQ(box.ProductName->geometry().right() + 1, 72 + 149);
+    EXPECT_EQ(box.ProductName->y(), 21);
+    EXPECT_NEAR(box.ProductName->width(), textWidth(box.ProductName), 2);
+    EXPECT_EQ(box.Version->geometry().right() + 1, 88 + 56);
+    EXPECT_EQ(box.Version->y(), 40);
+    EXPECT_NEAR(box.Version->width(), textWidth(box.Version), 2);
+    EXPECT_EQ(box.Comments->pos(), QPoint(50, 99));
+    EXPECT_EQ(box.Comments->width(), 215);
 }
 
 } // namespace

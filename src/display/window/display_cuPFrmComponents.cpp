@@ -108,7 +108,6 @@ void Tdisplay_cuPFrm::CreateTopPanel()
     RzBorder1->SetBounds(16, 6, 481, 123);
 
     RzLabel1 = CreateNamed<TRzLabel>(RzPanel1, "RzLabel1");
-    RzLabel1->SetAutoSize(false);
     RzLabel1->SetFont(QStringLiteral("Tahoma"), -18);
     RzLabel1->SetCaption(QStringLiteral("بارکد کالا جهت مشاهده قیمت "));
     RzLabel1->SetBounds(56, 24, 234, 22);

@@ -56,10 +56,22 @@ void TControl::SetHeight(int value)
 
 void TControl::UpdateBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    int width = std::max(0, AWidth);
+    int height = std::max(0, AHeight);
+    int fitWidth = width;
+    int fitHeight = height;
+    if (CanAutoSize(fitWidth, fitHeight)) {
+        // A control that sizes itself keeps the edge it reads from: the right
+        // one in a right-to-left parent, the left one otherwise.
+        if (layoutDirection() == Qt::RightToLeft)
+            ALeft += width - fitWidth;
+        width = fitWidth;
+        height = fitHeight;
+    }
     FLeft = ALeft;
     FTop = ATop;
-    FWidth = std::max(0, AWidth);
-    FHeight = std::max(0, AHeight);
+    FWidth = width;
+    FHeight = height;
     Realign();
 }
 

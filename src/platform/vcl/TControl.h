@@ -86,6 +86,9 @@ protected:
 
     // Sets the design bounds and puts the control in place.
     void UpdateBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    // A control that takes its size from its contents changes the size asked
+    // for and returns true.
+    virtual bool CanAutoSize(int &, int &) { return false; }
 
     std::vector<TControl *> ChildControls() const;
 

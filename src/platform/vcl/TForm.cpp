@@ -55,6 +55,8 @@ TForm::TForm(TComponent *AOwner)
     , TComponent(AOwner)
 {
     SetColor(clBtnFace);
+    // The class library's default font, for forms that do not name their own.
+    SetFont(QStringLiteral("Tahoma"), -11);
 }
 
 void *TForm::operator new(std::size_t size)

@@ -44,10 +44,18 @@ void TLabel::changeEvent(QEvent *event)
 
 void TLabel::FitToText()
 {
+    UpdateBounds(Left(), Top(), Width(), Height());
+}
+
+bool TLabel::CanAutoSize(int &width, int &height)
+{
     if (!FAutoSize)
-        return;
-    if (FLabel->wordWrap())
-        SetHeight(FLabel->heightForWidth(std::max(1, Width())));
-    else
-        SetBounds(Left(), Top(), FLabel->sizeHint().width(), FLabel->sizeHint().height());
+        return false;
+    if (FLabel->wordWrap()) {
+        height = FLabel->heightForWidth(std::max(1, width));
+    } else {
+        width = FLabel->sizeHint().width();
+        height = FLabel->sizeHint().height();
+    }
+    return true;
 }

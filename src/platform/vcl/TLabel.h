@@ -5,7 +5,9 @@
 class QLabel;
 
 // A caption on its parent's background. With AutoSize (the default) it takes
-// the size of its text; with WordWrap it keeps its width and wraps.
+// the size of its text, also when bounds are set after the caption, keeping
+// its right edge in a right-to-left parent and its left edge otherwise; with
+// WordWrap it keeps its width and wraps.
 class TLabel : public TControl
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool CanAutoSize(int &width, int &height) override;
 
 private:
     void FitToText();

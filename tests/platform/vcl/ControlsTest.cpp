@@ -1,5 +1,6 @@
 #include "platform/vcl/TForm.h"
 #include "platform/vcl/TImageList.h"
+#include "platform/vcl/TLabel.h"
 #include "platform/vcl/TListBox.h"
 #include "platform/vcl/TMainMenu.h"
 #include "platform/vcl/TMenuItem.h"
@@ -244,6 +245,43 @@ TEST(Controls, TabKeyFollowsTheTabOrder)
     EXPECT_EQ(walk(Qt::Key_Backtab, 4), (std::vector<TControl *>{form.List, form.Other, form.Edit, form.List}));
     form.Edit->SetEnabled(false);
     EXPECT_EQ(walk(Qt::Key_Tab, 3), (std::vector<TControl *>{form.Other, form.List, form.Other}));
+}
+
+// A label sizes itself to its caption whether the caption or the bounds come
+// first; a right-to-left form keeps its right edge, a left-to-right one its left.
+TEST(Controls, AutoSizeLabelKeepsTheEdgeItReadsFrom)
+{
+    struct Case {
+        const char *name;
+        TBiDiMode mode;
+        bool captionFirst;
+    };
+    const Case cases[] = {
+        {"left to right, caption first", bdLeftToRight, true},
+        {"left to right, bounds first", bdLeftToRight, false},
+        {"right to left, caption first", bdRightToLeft, true},
+        {"right to left, bounds first", bdRightToLeft, false},
+    };
+    const QString caption = QStringLiteral("نمایشگر قیمت  حسابداری ژلو");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm form(nullptr);
+        form.SetBiDiMode(c.mode);
+        form.SetFont(QStringLiteral("Tahoma"), -11);
+        auto *label = new TLabel(&form);
+        if (c.captionFirst)
+            label->SetCaption(caption);
+        label->SetBounds(72, 21, 40, 13);
+        if (!c.captionFirst)
+            label->SetCaption(caption);
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(caption);
+        EXPECT_GE(label->Width(), textWidth);
+        if (c.mode == bdRightToLeft)
+            EXPECT_EQ(label->Left() + label->Width(), 72 + 40);
+        else
+            EXPECT_EQ(label->Left(), 72);
+        EXPECT_EQ(label->geometry(), QRect(label->Left(), label->Top(), label->Width(), label->Height()));
+    }
 }
 
 TEST(Controls, BorderlessMaximizedFormCoversItsScreenWhateverTheWindowState)
