@@ -7,7 +7,7 @@
 #include "platform/data/TfrxDBDataset.h"
 #include "platform/report/ui/TfrxBarCodeObject.h"
 #include "platform/report/ui/TfrxChartObject.h"
-#include "platform/report/ui/TfrxDesigner.h"
+#include "platform/report/designer/TfrxDesigner.h"
 #include "platform/report/ui/TfrxGradientObject.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"

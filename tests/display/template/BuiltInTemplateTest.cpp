@@ -30,9 +30,9 @@ protected:
     }
 
     template <typename T>
-    T *Object(const QString &name) const
+    const T *Object(const QString &name) const
     {
-        auto *object = dynamic_cast<T *>(m_report.FindComponent(name));
+        const auto *object = dynamic_cast<const T *>(m_report.FindComponent(name));
         EXPECT_NE(object, nullptr) << name.toStdString();
         return object;
     }
@@ -77,7 +77,7 @@ TEST_F(BuiltInTemplateTest, ReportSettings)
     EXPECT_EQ(m_report.Data()->Name, u"Data");
     EXPECT_EQ(m_report.Data()->Width, 1000.0);
     EXPECT_EQ(m_report.Data()->Height, 1000.0);
-    EXPECT_TRUE(m_report.Data()->Objects.empty());
+    EXPECT_EQ(m_report.Data()->ChildCount(), 0u);
 }
 
 TEST_F(BuiltInTemplateTest, Page)
@@ -106,7 +106,7 @@ TEST_F(BuiltInTemplateTest, Bands)
     EXPECT_EQ(title.Kind, BandKind::ReportTitle);
     EXPECT_NEAR(UnitsToMm(title.Height), 1, kMmTolerance);
     EXPECT_NEAR(UnitsToMm(title.Top), 5, kMmTolerance);
-    EXPECT_TRUE(title.Objects.empty());
+    EXPECT_EQ(title.ChildCount(), 0u);
     EXPECT_EQ(data.Name, u"MasterData1");
     EXPECT_EQ(data.Kind, BandKind::MasterData);
     EXPECT_NEAR(UnitsToMm(data.Height), 84, kMmTolerance);
@@ -127,7 +127,7 @@ TEST_F(BuiltInTemplateTest, ObjectsInDrawingOrder)
 {
     const Band &data = *m_page->Bands()[1];
     QStringList names;
-    for (const auto &object : data.Objects) {
+    for (const View *object : data.ChildrenOf<View>()) {
         names << object->Name;
         EXPECT_EQ(object->Source.Value(QStringLiteral("AllowVectorExport")), u"True") << object->Name.toStdString();
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMaxPages = 1000;
 constexpr int kMaxRowCount = 10000;
 
-const Band *FirstOf(const std::vector<Band *> &bands, BandKind kind)
+const Band *FirstOf(const std::vector<const Band *> &bands, BandKind kind)
 {
     for (const Band *band : bands) {
         if (band->Kind == kind && band->Visible)
@@ -27,7 +27,7 @@ const Band *FirstOf(const std::vector<Band *> &bands, BandKind kind)
     return nullptr;
 }
 
-std::vector<const Band *> AllOf(const std::vector<Band *> &bands, BandKind kind)
+std::vector<const Band *> AllOf(const std::vector<const Band *> &bands, BandKind kind)
 {
     std::vector<const Band *> found;
     for (const Band *band : bands) {
@@ -45,8 +45,10 @@ bool MentionsTotalPages(const Component &component)
     if (const auto *memo = dynamic_cast<const MemoView *>(&component);
         memo && memo->Text.contains(QStringLiteral("TotalPages"), Qt::CaseInsensitive))
         return true;
-    return std::any_of(component.Objects.begin(), component.Objects.end(),
-                       [](const auto &child) { return MentionsTotalPages(*child); });
+    for (std::size_t index = 0; index < component.ChildCount(); ++index)
+        if (MentionsTotalPages(*component.ChildAt(index)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -89,7 +91,7 @@ void ReportPreparer::PreparePage(const ReportPage &page)
     const double height = MmToUnits(page.PaperHeight);
     printable_ = QRectF(QPointF(MmToUnits(page.LeftMargin), MmToUnits(page.TopMargin)),
                         QPointF(width - MmToUnits(page.RightMargin), height - MmToUnits(page.BottomMargin)));
-    const std::vector<Band *> bands = page.Bands();
+    const std::vector<const Band *> bands = page.Bands();
     title_ = FirstOf(bands, BandKind::ReportTitle);
     pageHeader_ = FirstOf(bands, BandKind::PageHeader);
     pageFooter_ = FirstOf(bands, BandKind::PageFooter);

@@ -8,6 +8,29 @@
 namespace report {
 namespace {
 
+template <typename Self, typename Visitor>
+void VisitBand(Self &self, Visitor &visitor)
+{
+    self.Component::VisitProperties(visitor);
+    visitor.Colour({QStringLiteral("Fill.BackColor"), QStringLiteral("Color")}, self.FillColor, clNone);
+    visitor.Frame(QStringLiteral("Frame"), self.Frame);
+    visitor.Font(QStringLiteral("Font"), self.Font);
+    visitor.Number("Height", self.Height, 0);
+    visitor.Number("Left", self.Left, 0);
+    visitor.Number("Top", self.Top, 0);
+    visitor.Number("Width", self.Width, 0);
+    visitor.Boolean("Visible", self.Visible, true);
+    visitor.Text("Condition", self.Condition, QString());
+    visitor.Text("Child", self.Child, QString());
+    visitor.Text("DataSet", self.DataSet, QString());
+    visitor.Text("DataSetName", self.DataSetName, QString());
+    visitor.Integer("RowCount", self.RowCount, 0);
+    visitor.Boolean("PrintIfDetailEmpty", self.PrintIfDetailEmpty, false);
+    visitor.Boolean("Stretched", self.Stretched, false);
+    visitor.Boolean("StartNewPage", self.StartNewPage, false);
+}
+
+
 constexpr std::array<std::pair<const char *, BandKind>, 15> kBandClasses{{
     {"TfrxReportTitle", BandKind::ReportTitle},
     {"TfrxReportSummary", BandKind::ReportSummary},
@@ -40,23 +63,12 @@ std::optional<BandKind> Band::KindOf(const QString &className)
 
 void Band::VisitProperties(PropertyVisitor &visitor)
 {
-    Component::VisitProperties(visitor);
-    visitor.Colour({QStringLiteral("Fill.BackColor"), QStringLiteral("Color")}, FillColor, clNone);
-    visitor.Frame(QStringLiteral("Frame"), Frame);
-    visitor.Font(QStringLiteral("Font"), Font);
-    visitor.Number("Height", Height, 0);
-    visitor.Number("Left", Left, 0);
-    visitor.Number("Top", Top, 0);
-    visitor.Number("Width", Width, 0);
-    visitor.Boolean("Visible", Visible, true);
-    visitor.Text("Condition", Condition, QString());
-    visitor.Text("Child", Child, QString());
-    visitor.Text("DataSet", DataSet, QString());
-    visitor.Text("DataSetName", DataSetName, QString());
-    visitor.Integer("RowCount", RowCount, 0);
-    visitor.Boolean("PrintIfDetailEmpty", PrintIfDetailEmpty, false);
-    visitor.Boolean("Stretched", Stretched, false);
-    visitor.Boolean("StartNewPage", StartNewPage, false);
+    VisitBand(*this, visitor);
+}
+
+void Band::VisitProperties(ConstPropertyVisitor &visitor) const
+{
+    VisitBand(*this, visitor);
 }
 
 } // namespace report

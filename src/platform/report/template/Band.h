@@ -49,6 +49,7 @@ public:
     QString Child;     // name of the child band printed after this one
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

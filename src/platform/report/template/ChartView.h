@@ -16,6 +16,7 @@ public:
     QByteArray ChartData;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

@@ -17,6 +17,7 @@ public:
     double Height = 1000;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

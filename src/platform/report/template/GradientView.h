@@ -18,6 +18,7 @@ public:
     TColor Color = clNone;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

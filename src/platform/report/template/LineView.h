@@ -14,6 +14,7 @@ public:
     bool Diagonal = false;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

@@ -32,6 +32,7 @@ public:
     double LineSpacing = 2;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

@@ -5,6 +5,21 @@
 #include <array>
 
 namespace report {
+namespace {
+
+template <typename Self, typename Visitor>
+void VisitPictureView(Self &self, Visitor &visitor)
+{
+    self.View::VisitProperties(visitor);
+    visitor.Bytes("Picture.PropData", self.PictureData);
+    visitor.Text("FileLink", self.FileLink, QString());
+    visitor.Boolean("Center", self.Center, false);
+    visitor.Boolean("KeepAspectRatio", self.KeepAspectRatio, true);
+    visitor.Boolean("Stretched", self.Stretched, true);
+    visitor.Boolean("Transparent", self.Transparent, false);
+}
+
+} // namespace
 
 QByteArray PictureView::ImageBytes() const
 {
@@ -24,13 +39,12 @@ QByteArray PictureView::ImageBytes() const
 
 void PictureView::VisitProperties(PropertyVisitor &visitor)
 {
-    View::VisitProperties(visitor);
-    visitor.Bytes("Picture.PropData", PictureData);
-    visitor.Text("FileLink", FileLink, QString());
-    visitor.Boolean("Center", Center, false);
-    visitor.Boolean("KeepAspectRatio", KeepAspectRatio, true);
-    visitor.Boolean("Stretched", Stretched, true);
-    visitor.Boolean("Transparent", Transparent, false);
+    VisitPictureView(*this, visitor);
+}
+
+void PictureView::VisitProperties(ConstPropertyVisitor &visitor) const
+{
+    VisitPictureView(*this, visitor);
 }
 
 } // namespace report

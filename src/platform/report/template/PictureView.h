@@ -25,6 +25,7 @@ public:
     QByteArray ImageBytes() const;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

@@ -24,36 +24,36 @@ void PropertySaver::Store(const PropertyKey &key, Same same, bool isDefault, For
     attribute->Stored = true;
 }
 
-void PropertySaver::Text(const PropertyKey &key, QString &value, const QString &fallback)
+void PropertySaver::Text(const PropertyKey &key, const QString &value, const QString &fallback)
 {
     Store(key, [&](const QString &text) { return text == value; }, value == fallback, [&] { return value; });
 }
 
-void PropertySaver::Number(const PropertyKey &key, double &value, double fallback)
+void PropertySaver::Number(const PropertyKey &key, double value, double fallback)
 {
     Store(key, [&](const QString &text) { return PropertyLoader::ReadNumber(text, fallback) == value; },
           value == fallback, [&] { return templatetext::FormatNumber(value); });
 }
 
-void PropertySaver::Integer(const PropertyKey &key, int &value, int fallback)
+void PropertySaver::Integer(const PropertyKey &key, int value, int fallback)
 {
     Store(key, [&](const QString &text) { return PropertyLoader::ReadInteger(text, fallback) == value; },
           value == fallback, [&] { return QString::number(value); });
 }
 
-void PropertySaver::Boolean(const PropertyKey &key, bool &value, bool fallback)
+void PropertySaver::Boolean(const PropertyKey &key, bool value, bool fallback)
 {
     Store(key, [&](const QString &text) { return PropertyLoader::ReadBoolean(text, fallback) == value; },
           value == fallback, [&] { return templatetext::FormatBoolean(value); });
 }
 
-void PropertySaver::Bytes(const PropertyKey &key, QByteArray &value)
+void PropertySaver::Bytes(const PropertyKey &key, const QByteArray &value)
 {
     Store(key, [&](const QString &text) { return PropertyLoader::ReadBytes(text) == value; }, value.isEmpty(),
           [&] { return QString::fromLatin1(value.toHex().toUpper()); });
 }
 
-void PropertySaver::Choice(const PropertyKey &key, int &value, int fallback, const char *const *names,
+void PropertySaver::Choice(const PropertyKey &key, int value, int fallback, const char *const *names,
                            std::size_t count)
 {
     const bool known = value >= 0 && static_cast<std::size_t>(value) < count;

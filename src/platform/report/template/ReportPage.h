@@ -12,8 +12,8 @@
 namespace report {
 
 // A printed page (TfrxReportPage). Paper size and margins are millimetres;
-// PaperWidth and PaperHeight are as the paper lies in Orientation. Objects
-// holds its bands and any objects placed directly on the page, in file order.
+// PaperWidth and PaperHeight are as the paper lies in Orientation. Its
+// children are its bands and any objects placed directly on the page, in file order.
 class ReportPage : public Component
 {
 public:
@@ -34,10 +34,13 @@ public:
     int Columns = 0;
     double ColumnWidth = 0;
 
-    std::vector<Band *> Bands() const { return ChildrenOf<Band>(); }
-    std::vector<View *> Views() const { return ChildrenOf<View>(); }
+    std::vector<Band *> Bands() { return ChildrenOf<Band>(); }
+    std::vector<const Band *> Bands() const { return ChildrenOf<Band>(); }
+    std::vector<View *> Views() { return ChildrenOf<View>(); }
+    std::vector<const View *> Views() const { return ChildrenOf<View>(); }
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

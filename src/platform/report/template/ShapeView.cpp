@@ -3,12 +3,26 @@
 #include "platform/report/template/PropertyVisitor.h"
 
 namespace report {
+namespace {
+
+template <typename Self, typename Visitor>
+void VisitShapeView(Self &self, Visitor &visitor)
+{
+    self.View::VisitProperties(visitor);
+    visitor.Enum("Shape", self.Shape, ShapeKind::Rectangle, kShapeKindNames);
+    visitor.Integer("Curve", self.Curve, 0);
+}
+
+} // namespace
 
 void ShapeView::VisitProperties(PropertyVisitor &visitor)
 {
-    View::VisitProperties(visitor);
-    visitor.Enum("Shape", Shape, ShapeKind::Rectangle, kShapeKindNames);
-    visitor.Integer("Curve", Curve, 0);
+    VisitShapeView(*this, visitor);
+}
+
+void ShapeView::VisitProperties(ConstPropertyVisitor &visitor) const
+{
+    VisitShapeView(*this, visitor);
 }
 
 } // namespace report

@@ -15,6 +15,7 @@ public:
     int Curve = 0; // corner radius of a rounded rectangle
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 };
 
 } // namespace report

@@ -19,6 +19,7 @@ bool LoadFromFile(Report &report, const QString &path, bool exceptionIfNotFound,
     if (!TemplateFileExists(path)) {
         if (exceptionIfNotFound)
             errors.append(QStringLiteral("The file \"%1\" was not found.").arg(path));
+        report.NotifyReset();
         return false;
     }
     errors += TemplateReader::ReadFile(path, report);

@@ -1,6 +1,7 @@
 #include "platform/report/template/TemplateReader.h"
 
 #include "platform/report/template/ComponentFactory.h"
+#include "platform/report/template/ComponentTree.h"
 #include "platform/report/template/PropertyLoader.h"
 #include "platform/report/template/TemplateParser.h"
 
@@ -91,7 +92,7 @@ private:
     {
         if (auto component = CreateComponent(child.Tag, parent)) {
             Build(*component, std::move(child));
-            parent.Objects.push_back(std::move(component));
+            ComponentTree::Insert(parent, parent.ChildCount(), std::move(component));
         } else {
             Keep(parent, std::move(child));
         }
@@ -101,7 +102,7 @@ private:
     {
         if (&parent == &m_report && child.Tag == u"Datasets")
             m_report.Datasets = Report::DatasetsOf(child);
-        child.Before = parent.Objects.size();
+        child.Before = parent.ChildCount();
         parent.Source.Children.push_back(std::move(child));
     }
 
@@ -146,8 +147,8 @@ private:
         for (TemplateAttribute &attribute : component.Source.Attributes)
             attribute.Stored = keepName && attribute.Name == u"Name";
         component.Source.Children.clear();
-        for (const auto &object : component.Objects)
-            MarkInherited(*object, true);
+        for (std::size_t index = 0; index < component.ChildCount(); ++index)
+            MarkInherited(*component.ChildAt(index), true);
     }
 
     void Merge(Component &component, TemplateNode node)
@@ -163,8 +164,7 @@ private:
         component.Source.Tag = node.Tag;
         Load(component);
 
-        std::vector<std::unique_ptr<Component>> inheritedObjects = std::move(component.Objects);
-        component.Objects.clear();
+        std::vector<std::unique_ptr<Component>> inheritedObjects = ComponentTree::TakeAll(component);
         for (TemplateNode &child : node.Children) {
             if (child.Tag != u"inherited") {
                 Add(component, std::move(child));
@@ -177,12 +177,12 @@ private:
                 Keep(component, std::move(child));
                 continue;
             }
-            component.Objects.push_back(std::move(*match));
-            Merge(*component.Objects.back(), std::move(child));
+            ComponentTree::Insert(component, component.ChildCount(), std::move(*match));
+            Merge(*component.ChildAt(component.ChildCount() - 1), std::move(child));
         }
         for (auto &object : inheritedObjects)
             if (object)
-                component.Objects.push_back(std::move(object));
+                ComponentTree::Insert(component, component.ChildCount(), std::move(object));
     }
 
     Report &m_report;
@@ -203,6 +203,7 @@ QStringList TemplateReader::Read(const QByteArray &bytes, Report &report, const 
         report.Epilog = parsed.Epilog;
         report.LineBreak = parsed.LineBreak;
     }
+    report.NotifyReset();
     return errors;
 }
 
@@ -212,6 +213,7 @@ QStringList TemplateReader::ReadFile(const QString &path, Report &report)
     const QByteArray bytes = ReadBytes(path, errors);
     if (!errors.isEmpty()) {
         report.Clear();
+        report.NotifyReset();
         return errors;
     }
     return Read(bytes, report, QFileInfo(path).absolutePath());

@@ -103,29 +103,28 @@ private:
     {
         TemplateNode node;
         node.Attributes = component.Source.Attributes;
-        // The saver only reads the component's members; the visiting
-        // interface is shared with the loader, which writes them.
         PropertySaver saver(node);
-        const_cast<Component &>(component).VisitProperties(saver);
+        component.VisitProperties(saver);
 
         const QString tag = component.Inherited ? QStringLiteral("inherited") : component.ClassName;
         const std::vector<TemplateNode> kept =
             &component == &m_report ? ReportKeptNodes() : component.Source.Children;
         WriteStart(tag, node.Attributes, depth);
-        if (kept.empty() && component.Objects.empty()) {
+        const std::size_t childCount = component.ChildCount();
+        if (kept.empty() && childCount == 0) {
             m_out += "/>";
             return;
         }
         m_out += '>';
         auto next = kept.begin();
-        for (std::size_t index = 0; index <= component.Objects.size(); ++index) {
-            for (; next != kept.end() && (next->Before <= index || index == component.Objects.size()); ++next) {
+        for (std::size_t index = 0; index <= childCount; ++index) {
+            for (; next != kept.end() && (next->Before <= index || index == childCount); ++next) {
                 m_out += m_report.LineBreak;
                 WriteKept(*next, depth + 1);
             }
-            if (index < component.Objects.size()) {
+            if (index < childCount) {
                 m_out += m_report.LineBreak;
-                WriteComponent(*component.Objects[index], depth + 1);
+                WriteComponent(*component.ChildAt(index), depth + 1);
             }
         }
         m_out += m_report.LineBreak;

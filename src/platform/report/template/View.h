@@ -28,10 +28,11 @@ public:
     QString DataField;
 
     void VisitProperties(PropertyVisitor &visitor) override;
+    void VisitProperties(ConstPropertyVisitor &visitor) const override;
 
-protected:
     // The name, place, size, visibility and frame, common to every object.
     void VisitBox(PropertyVisitor &visitor);
+    void VisitBox(ConstPropertyVisitor &visitor) const;
 };
 
 } // namespace report

@@ -5,6 +5,7 @@
 #include "platform/report/render/ReportPreparer.h"
 #include "platform/report/template/TemplateFile.h"
 #include "platform/report/template/TemplateReader.h"
+#include "platform/report/ui/ReportDesignerHook.h"
 #include "platform/report/ui/TfrxPreview.h"
 
 #include <QDeadlineTimer>
@@ -142,6 +143,10 @@ QImage TfrxReport::PageImage(int index, double zoom) const
 
 void TfrxReport::DesignReport(bool modal, bool mdiChild)
 {
+    // The designer is always a modal window of its own: nothing here is an
+    // MDI frame, and a modeless designer would let scans run under it.
     Q_UNUSED(modal);
     Q_UNUSED(mdiChild);
+    if (ReportDesignerHook *designer = ReportDesignerHook::Current())
+        designer->DesignModal(*this);
 }

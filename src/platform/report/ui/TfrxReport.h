@@ -80,8 +80,9 @@ public:
     // A prepared page drawn as the preview draws it; null for no such page.
     QImage PageImage(int index, double zoom = 1.0) const;
 
-    // Opens the report designer on this report. No designer exists yet, so
-    // it returns at once and does nothing.
+    // Opens the report designer on this report, modally, and returns when it
+    // has closed; with no designer component present it returns at once and
+    // does nothing. The designer edits this report's template in place.
     void DesignReport(bool modal = true, bool mdiChild = false);
 
 signals:

@@ -44,8 +44,8 @@ TEST(TemplateInherited, LoadsOverItsParentFromTheSameFolder)
     EXPECT_EQ(data->Top, 150.5);
     EXPECT_EQ(data->Height, 18.89765);
     EXPECT_EQ(data->DataSetName, u"frxSales");
-    ASSERT_EQ(data->Objects.size(), 1u);
-    EXPECT_EQ(data->Objects.front()->Name, u"memTotal");
+    ASSERT_EQ(data->ChildCount(), 1u);
+    EXPECT_EQ(data->ChildAt(0)->Name, u"memTotal");
 }
 
 TEST(TemplateInherited, WritesBackOnlyWhatTheChildSays)

@@ -1,6 +1,7 @@
 #include "platform/report/template/Band.h"
 #include "platform/report/template/GradientView.h"
 #include "platform/report/template/MemoView.h"
+#include "platform/report/template/ModelEditing.h"
 #include "platform/report/template/Report.h"
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
@@ -200,9 +201,9 @@ TEST(TemplateLenientRead, AReportBuiltInCodeReadsBackTheSame)
     gradient->Name = QStringLiteral("Gradient1");
     gradient->EndColor = clMoneyGreen;
     gradient->Width = 0.1 + 0.2;
-    band->Objects.push_back(std::move(gradient));
-    page->Objects.push_back(std::move(band));
-    report.Objects.push_back(std::move(page));
+    InsertChild(*band, 0, std::move(gradient));
+    InsertChild(*page, 0, std::move(band));
+    InsertChild(report, 0, std::move(page));
     report.Datasets.push_back({QStringLiteral("frxDBDataset1"), QStringLiteral("K")});
 
     const QByteArray written = TemplateWriter::Write(report);

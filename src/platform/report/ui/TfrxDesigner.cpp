@@ -1,3 +1,0 @@
-#include "platform/report/ui/TfrxDesigner.h"
-
-TfrxDesigner::TfrxDesigner(QObject *parent) : QObject(parent) {}
