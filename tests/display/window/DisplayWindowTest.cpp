@@ -18,6 +18,7 @@
 #include "platform/vcl/TcxClock.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "program/ProgramState.h"
+#include "support/DesignerAnswer.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -378,13 +379,24 @@ TEST_F(DisplayWindowTest, CloseStopsTheTimer)
     EXPECT_FALSE(window->Timer1->Enabled());
 }
 
-TEST_F(DisplayWindowTest, EditSetsTheTemplatePathAndTurnsTheTimerBackOn)
+TEST_F(DisplayWindowTest, EditOpensTheDesignerOnTheReportWithTheTimerOffUntilItCloses)
 {
     const auto window = Open(1);
+    bool timerWhileOpen = true;
+    QString fileWhileOpen;
+    const report::Report *designed = nullptr;
+    const DesignerAnswer answer([&](DesignerWindow &designer) {
+        timerWhileOpen = window->Timer1->Enabled();
+        fileWhileOpen = window->frxReport1->FileName();
+        designed = &designer.Document().Model();
+    });
     window->BtnEdit->OnClick(window->BtnEdit);
+    EXPECT_EQ(answer.Shown(), 1);
+    EXPECT_FALSE(timerWhileOpen);
+    EXPECT_TRUE(fileWhileOpen.endsWith(QStringLiteral("/cu_price_show.dat")));
+    EXPECT_EQ(designed, &window->frxReport1->Template());
     EXPECT_TRUE(window->Timer1->Enabled());
-    EXPECT_FALSE(window->frxReport1->FileName().isEmpty());
-    EXPECT_TRUE(window->frxReport1->FileName().endsWith(QStringLiteral("/cu_price_show.dat")));
+    EXPECT_FALSE(window->frxReport1->IsPreparationPending());
 }
 
 TEST_F(DisplayWindowTest, FailedCreationLeavesShowPriceDisplayWithTheError)

@@ -3,6 +3,7 @@
 #include "platform/report/designer/TfrxDesigner.h"
 #include "platform/report/template/ComponentFactory.h"
 #include "platform/report/template/ReportPage.h"
+#include "platform/report/template/ReportUnits.h"
 
 namespace {
 

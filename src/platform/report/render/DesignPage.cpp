@@ -45,7 +45,7 @@ DesignPage::DesignPage(const ReportPage &page, const QLocale &locale)
     for (const View *view : page.Views())
         AddObject(*view, nullptr, printable_, pageFont, renderer);
 
-    std::vector<Band *> bands = page.Bands();
+    std::vector<const Band *> bands = page.Bands();
     std::stable_sort(bands.begin(), bands.end(), [](const Band *a, const Band *b) { return a->Top < b->Top; });
     for (const Band *band : bands) {
         const QRectF rect = ContainerOf(band);

@@ -1,4 +1,5 @@
 #include "../DisplayWindowFixture.h"
+#include "support/DesignerAnswer.h"
 
 #include "display/template/BuiltInTemplate.h"
 #include "display/template/TemplatePath.h"
@@ -67,7 +68,9 @@ TEST_F(TemplateFileTest, TheFileReplacesTheBuiltInTemplateAndEditReadsItAgain)
     WriteTemplateFile(QStringLiteral("دلار"));
     Scan(*window, QStringLiteral("6260100300014"));
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
+    const DesignerAnswer answer;
     window->BtnEdit->OnClick(window->BtnEdit);
+    EXPECT_EQ(answer.Shown(), 1);
     EXPECT_FALSE(window->frxReport1->IsPreparationPending());
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
     Scan(*window, QStringLiteral("6260100300014"));
