@@ -35,37 +35,27 @@ inline bool IsGrey(const QImage &image)
     return true;
 }
 
-// The pictures of each row side by side, each drawn `scale` times its size on
-// a light background, the rows one below the other: a sheet for a look.
+// The pictures of each row side by side, each `scale` times its size in a
+// cell as large as the largest, the rows one below the other, on a light
+// background: a sheet for a look.
 inline QImage PictureSheet(const std::vector<std::vector<QPixmap>> &rows, int scale)
 {
-    int width = 0;
-    int height = 0;
+    int cell = 1;
+    size_t columns = 1;
     for (const auto &row : rows) {
-        int rowWidth = 0;
-        int rowHeight = 0;
-        for (const QPixmap &picture : row) {
-            const QSize size = picture.deviceIndependentSize().toSize() * scale;
-            rowWidth += size.width();
-            rowHeight = std::max(rowHeight, size.height());
-        }
-        width = std::max(width, rowWidth);
-        height += rowHeight;
+        columns = std::max(columns, row.size());
+        for (const QPixmap &picture : row)
+            cell = std::max(cell, picture.deviceIndependentSize().toSize().width() * scale);
     }
-    QImage sheet(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+    QImage sheet(int(columns) * cell, std::max<int>(int(rows.size()), 1) * cell, QImage::Format_ARGB32);
     sheet.fill(QColor(240, 240, 240));
     QPainter painter(&sheet);
-    int y = 0;
-    for (const auto &row : rows) {
-        int x = 0;
-        int rowHeight = 0;
-        for (const QPixmap &picture : row) {
-            const QSize size = picture.deviceIndependentSize().toSize() * scale;
-            painter.drawPixmap(QRect(QPoint(x, y), size), picture);
-            x += size.width();
-            rowHeight = std::max(rowHeight, size.height());
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const QPixmap &picture = rows[y][x];
+            painter.drawPixmap(QRect(QPoint(int(x) * cell, int(y) * cell), picture.deviceIndependentSize().toSize() * scale),
+                               picture);
         }
-        y += rowHeight;
     }
     return sheet;
 }

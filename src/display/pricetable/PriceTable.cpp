@@ -2,7 +2,6 @@
 
 #include "platform/data/FieldFactory.h"
 #include "platform/data/TABSTable.h"
-#include "platform/data/TField.h"
 #include "platform/data/TMemoryDatabase.h"
 
 const QList<TFieldDef> &PriceTableFieldDefs()
@@ -71,7 +70,5 @@ void SetUpPriceTable(TABSTable &table)
 {
     table.SetDatabaseName(QLatin1String(TMemoryDatabase::Name));
     table.SetTableName(QStringLiteral("K_Pri_m"));
-    table.SetFieldDefs(PriceTableFieldDefs());
-    for (const TFieldDef &def : PriceTableFieldDefs())
-        CreateField(def, table)->setObjectName(table.objectName() + def.Name);
+    CreatePersistentFields(table, PriceTableFieldDefs());
 }

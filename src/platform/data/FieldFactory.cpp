@@ -47,3 +47,10 @@ TField *CreateField(const TFieldDef &def, TABSTable &table)
     table.AddField(field.get());
     return field.release();
 }
+
+void CreatePersistentFields(TABSTable &table, const QList<TFieldDef> &defs)
+{
+    table.SetFieldDefs(defs);
+    for (const TFieldDef &def : defs)
+        CreateField(def, table)->setObjectName(table.objectName() + def.Name);
+}

@@ -35,14 +35,12 @@ inline const QList<TFieldDef> &SampleFieldDefs()
 }
 
 // The table "K_Pri_m" of the database "MEMORY" with the sample definitions and
-// one field component for each, named after the table component.
+// their persistent fields.
 inline void SetUpSampleTable(TABSTable &table)
 {
     table.SetDatabaseName(QLatin1String(TMemoryDatabase::Name));
     table.SetTableName(QStringLiteral("K_Pri_m"));
-    table.SetFieldDefs(SampleFieldDefs());
-    for (const TFieldDef &def : SampleFieldDefs())
-        CreateField(def, table)->setObjectName(table.objectName() + def.Name);
+    CreatePersistentFields(table, SampleFieldDefs());
 }
 
 // Each test starts, like a new run of the program, with an empty database,
