@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -199,6 +202,55 @@ TEST_F(GoodsFileReaderTest, ReloadShowsOnlyTheNewContents)
     EXPECT_EQ(quint32(m_table[0].price.price1), 7u);
     EXPECT_EQ(m_goods.FirstWithCode(2), -1);
     EXPECT_EQ(m_goods.FirstWithBarcode("                  33"), 0);
+}
+
+// A goods file that is a FIFO without a writer, an endless device or a folder
+// cannot be opened: the load neither waits nor reads without end, keeps the
+// entries it had and finds nothing. As a price file, the goods load without
+// prices. Each load opens what is there at that moment.
+TEST_F(GoodsFileReaderTest, SpecialFilesCannotBeOpened)
+{
+    const QString goodsPath = QDir(m_folder).filePath("n_srn.dat");
+    const QString pricePath = QDir(m_folder).filePath("knl.dat");
+    const auto makeFifo = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto linkToZero = [](const QString &path) { return QFile::link("/dev/zero", path); };
+    const auto makeFolder = [](const QString &path) { return QDir().mkdir(path); };
+    const struct {
+        const char *name;
+        std::function<bool(const QString &)> make;
+    } cases[] = {{"FIFO", makeFifo}, {"link to /dev/zero", linkToZero}, {"folder", makeFolder}};
+    const TPriceRec price = Price({1, "1", "", 10, 0, 0, 0, ""});
+    for (const auto &c : cases) {
+        m_goods.Free();
+        QFile::remove(goodsPath);
+        QDir().rmdir(goodsPath);
+        ASSERT_TRUE(c.make(goodsPath)) << c.name;
+        WritePrices({price});
+        EXPECT_TRUE(Load().isEmpty()) << c.name;
+        EXPECT_EQ(m_table, nullptr) << c.name;
+        EXPECT_EQ(m_count, 0) << c.name;
+
+        ASSERT_TRUE(QFile::remove(goodsPath) || QDir().rmdir(goodsPath)) << c.name;
+        WriteGoods({Goods({1, {"11"}})});
+        EXPECT_EQ(Load(), QStringList({"11"})) << c.name;
+        EXPECT_TRUE(Joined(0, price)) << c.name;
+
+        const TGoodsEntry *before = m_table;
+        ASSERT_TRUE(QFile::remove(goodsPath)) << c.name;
+        ASSERT_TRUE(c.make(goodsPath)) << c.name;
+        EXPECT_TRUE(Load().isEmpty()) << c.name;
+        EXPECT_EQ(m_table, before) << c.name;
+        EXPECT_EQ(m_count, 0) << c.name;
+        EXPECT_EQ(m_goods.FirstWithCode(1), -1) << c.name;
+
+        ASSERT_TRUE(QFile::remove(goodsPath) || QDir().rmdir(goodsPath)) << c.name;
+        WriteGoods({Goods({1, {"11"}})});
+        ASSERT_TRUE(QFile::remove(pricePath)) << c.name;
+        ASSERT_TRUE(c.make(pricePath)) << c.name;
+        EXPECT_EQ(Load(), QStringList({"11"})) << c.name;
+        EXPECT_TRUE(Joined(0, TPriceRec())) << c.name;
+        ASSERT_TRUE(QFile::remove(pricePath) || QDir().rmdir(pricePath)) << c.name;
+    }
 }
 
 TEST_F(GoodsFileReaderTest, OpensAFolderWithPersianLetters)

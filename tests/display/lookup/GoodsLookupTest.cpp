@@ -2,6 +2,7 @@
 
 #include "display/goods/GoodsFileReader.h"
 #include "display/goods/GoodsFileWriter.h"
+#include "support/CollidingBarcodes.h"
 #include "program/DataPath.h"
 
 #include <QRandomGenerator>
@@ -168,6 +169,23 @@ TEST(GoodsLookup, IndexAgreesWithTheLinearPasses)
         for (const QString &text : texts)
             goods.Find(text);
     }
+}
+
+// Barcodes that share one home under the unseeded hash the index once used
+// (and so made it probe through all of them): each still finds its goods,
+// the first in file order when two goods carry it, as the passes do.
+TEST(GoodsLookup, CollidingBarcodesFindTheirGoods)
+{
+    constexpr int kPerGoods = 6;
+    const QStringList barcodes = testsupport::CollidingBarcodes(601, 12);
+    QList<GoodsRow> rows;
+    for (int g = 0; g < 100; ++g)
+        rows << GoodsRow{g + 1, barcodes.mid(g * kPerGoods, kPerGoods)};
+    rows << GoodsRow{500, barcodes.mid(0, 3)};
+    const LoadedGoods goods(rows, {});
+    for (int k = 0; k < 600; k += 7)
+        EXPECT_EQ(goods.Find(barcodes[k]), std::make_pair(k / kPerGoods + 1, k / kPerGoods)) << k;
+    EXPECT_EQ(goods.Find(barcodes[600]), std::make_pair(0, 0));
 }
 
 } // namespace
