@@ -109,6 +109,8 @@ TEST(GoodsLoadMemory, EveryFailedAllocationLeavesNoTable)
         EXPECT_NO_THROW(texts = GoodsFileReader::Load(table)) << allowed;
         g_allocationsLeft = -1;
         if (!g_failed) {
+            // The loads before this one did fail.
+            EXPECT_GT(allowed, 0);
             EXPECT_EQ(texts.size(), 3000);
             EXPECT_EQ(table.FirstWithCode(3000), 2999);
             break;
