@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-namespace report::designer {
 namespace {
 
 constexpr int kAliasRole = Qt::UserRole;
@@ -93,5 +92,3 @@ void DataTree::Choose(QTreeWidgetItem *item)
     if (!field.isEmpty())
         emit FieldChosen(item->data(0, kAliasRole).toString(), field);
 }
-
-} // namespace report::designer

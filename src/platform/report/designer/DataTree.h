@@ -6,8 +6,6 @@
 
 class TfrxDataSet;
 
-namespace report::designer {
-
 // The report's datasets and their fields, each field under its display label
 // with its name beside it. A field is dragged as its reference (K."f_f1"),
 // and as the bracketed expression for text editors; a double click or Enter
@@ -39,5 +37,3 @@ protected:
 private:
     void Choose(QTreeWidgetItem *item);
 };
-
-} // namespace report::designer

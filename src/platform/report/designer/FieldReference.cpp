@@ -1,7 +1,5 @@
 #include "platform/report/designer/FieldReference.h"
 
-namespace report::designer {
-
 QString FieldReference(const QString &alias, const QString &fieldName)
 {
     return alias + QStringLiteral(".\"") + fieldName + QLatin1Char('"');
@@ -11,5 +9,3 @@ QString FieldExpression(const QString &alias, const QString &fieldName)
 {
     return QLatin1Char('[') + FieldReference(alias, fieldName) + QLatin1Char(']');
 }
-
-} // namespace report::designer

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-namespace report::designer {
-
 // What a field dragged from the data tree carries: the dataset's alias and
 // the field's quoted name, as K."f_f1"; in a memo's text the same reference
 // stands in square brackets.
@@ -12,5 +10,3 @@ inline constexpr char kFieldMimeType[] = "application/x-report-field";
 QString FieldReference(const QString &alias, const QString &fieldName);
 // The reference as a memo's text shows the field: [K."f_f1"].
 QString FieldExpression(const QString &alias, const QString &fieldName);
-
-} // namespace report::designer

@@ -1,8 +1,7 @@
 #include "platform/report/designer/DataTree.h"
 
-#include "platform/core/TfrxDataSet.h"
-
 #include "DesignerTestSupport.h"
+#include "FieldList.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -11,44 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace report::designer {
 namespace {
-
-// A dataset that only lists fields: the tree reads no records.
-class FieldList : public TfrxDataSet
-{
-public:
-    FieldList(QString alias, QList<std::pair<QString, QString>> fields)
-        : alias_(std::move(alias)), fields_(std::move(fields))
-    {
-    }
-
-    QString UserName() const override { return alias_; }
-    QStringList FieldNames() const override
-    {
-        QStringList names;
-        for (const auto &field : fields_)
-            names.append(field.first);
-        return names;
-    }
-    QString DisplayLabel(const QString &fieldName) const override
-    {
-        for (const auto &[name, label] : fields_)
-            if (name == fieldName)
-                return label;
-        return {};
-    }
-    void First() override {}
-    void Next() override {}
-    bool Eof() const override { return true; }
-    bool HasField(const QString &fieldName) const override { return FieldNames().contains(fieldName); }
-    QVariant Value(const QString &) const override { return {}; }
-    QString DisplayText(const QString &) const override { return {}; }
-
-private:
-    QString alias_;
-    QList<std::pair<QString, QString>> fields_;
-};
 
 class DataTreeTest : public ::testing::Test
 {
@@ -67,10 +29,7 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
-    FieldList k{QStringLiteral("K"),
-                {{QStringLiteral("nam_k"), QStringLiteral("نام کالا")},
-                 {QStringLiteral("f_f1"), QStringLiteral("فی فروش 1")},
-                 {QStringLiteral("sort_cod"), QStringLiteral("sort_cod")}}};
+    FieldList k = PriceFields();
     DataTree tree;
 };
 
@@ -130,4 +89,3 @@ TEST_F(DataTreeTest, DoubleClickOrEnterChoosesAField)
 }
 
 } // namespace
-} // namespace report::designer
