@@ -1,5 +1,7 @@
 #include "shell/Main_Unit_sp.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ABOUT.h"
+#include "shell/ShellPictures.h"
 #include "ShellFixture.h"
 
 #include <QMessageBox>
@@ -33,6 +35,28 @@ TEST_F(ProgramEntryTest, AnUnreadableSettingsFileIsShownAndEndsTheRunWithStatusZ
     EXPECT_EQ(shown, QStringLiteral("Cannot open file \"%1/set_pth_cf\". Too many levels of symbolic links").arg(Here()));
     EXPECT_EQ(Main_Forms, nullptr);
     EXPECT_FALSE(mainWindowSeen);
+}
+
+// The main window, and every window opened after it, shows the program's icon.
+TEST_F(ProgramEntryTest, EveryWindowShowsTheProgramIcon)
+{
+    const QImage expected = ShellPictures::ProgramIcon().pixmap(32).toImage();
+    QImage mainIcon;
+    QImage laterIcon;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!Main_Forms || !Main_Forms->isVisible())
+            return;
+        mainIcon = Main_Forms->windowIcon().pixmap(32).toImage();
+        const TAboutBox later(nullptr);
+        laterIcon = later.windowIcon().pixmap(32).toImage();
+        Main_Forms->Close();
+    });
+    answer.start(0);
+    EXPECT_EQ(RunPriceChecker(), 0);
+    answer.stop();
+    EXPECT_EQ(mainIcon, expected);
+    EXPECT_EQ(laterIcon, expected);
 }
 
 } // namespace

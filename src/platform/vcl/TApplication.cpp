@@ -73,3 +73,8 @@ void TApplication::FormDestroyed(const TForm *form)
     if (FMainForm == form)
         FMainForm = nullptr;
 }
+
+void TApplication::SetIcon(const QIcon &icon)
+{
+    QApplication::setWindowIcon(icon);
+}

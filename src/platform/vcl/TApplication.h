@@ -5,6 +5,7 @@
 #include <QString>
 
 class Exception;
+class QIcon;
 class QEventLoop;
 class TForm;
 
@@ -47,6 +48,9 @@ public:
 
     // The full path of the program file.
     QString ExeName() const;
+
+    // The program's icon, which every window and message box shows.
+    void SetIcon(const QIcon &icon);
 
     TForm *MainForm() const { return FMainForm; }
 
