@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -181,8 +182,8 @@ using DisplayExitDeathTest = DisplayExitTest;
 
 // Three refusals, then what happens between (nothing, or a scan that finds
 // nothing), then one more refusal: the process ends at once with status 0.
-// Any message shown, close handler run or window freed on the way out ends
-// it with another status instead.
+// An end at an earlier refusal, or any message shown, close handler run or
+// window freed on the way out, ends it with another status instead.
 TEST_F(DisplayExitDeathTest, FourthRefusalEndsTheProgramWithStatus0)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -207,11 +208,12 @@ TEST_F(DisplayExitDeathTest, FourthRefusalEndsTheProgramWithStatus0)
                     platform::SetMessageHandler([](const QString &) { std::_Exit(4); });
                     window->OnClose = [](TObject *, TCloseAction &) { std::_Exit(5); };
                     window->OnDestroy = [](TObject *) { std::_Exit(6); };
+                    std::fputs("three refusals kept the window open\n", stderr);
                     RequestClose(*window, QStringLiteral("guess"));
                 }
                 std::_Exit(3);
             },
-            ::testing::ExitedWithCode(0), "");
+            ::testing::ExitedWithCode(0), "three refusals kept the window open");
     }
 }
 
