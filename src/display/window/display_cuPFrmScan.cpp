@@ -60,8 +60,9 @@ void Tdisplay_cuPFrm::ShowScannedGoods()
 
 void Tdisplay_cuPFrm::FillPriceTable(const TPriceRec &rec)
 {
-    // Only goods read from the goods file have a first barcode; without any
-    // (no goods file, or one without a whole record) the barcode is empty.
-    const char *firstBarcode = FoundIndex < GoodsTable.Count() ? GoodsTable[FoundIndex].goods.barcode[0] : nullptr;
+    // The entries stay when a later load cannot open the goods file, so a miss
+    // then shows the first barcode of their entry 0; entries that hold no goods
+    // record (only the spare) give the empty text, as does no table at all.
+    const char *firstBarcode = GoodsTable.Entries() ? GoodsTable[FoundIndex].goods.barcode[0] : nullptr;
     WritePriceRecord(*ABSTable1, TextConv, rec, firstBarcode);
 }

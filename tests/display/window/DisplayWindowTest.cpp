@@ -251,6 +251,27 @@ TEST_F(DisplayWindowTest, MissWithoutGoodsShowsAnEmptyBarcode)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
+// A Refresh that cannot open the goods file leaves no goods to find but keeps
+// the entries of the load before: a miss shows the first barcode of their
+// first goods, and the scan that found goods before now misses.
+TEST_F(DisplayWindowTest, MissAfterARefreshWithoutGoodsFileShowsTheEarlierFirstBarcode)
+{
+    const auto window = Open(2);
+    Scan(*window, QStringLiteral("6260100300014"));
+    ASSERT_NE(window->FoundIndex, 0);
+    shop.RemoveGoodsFile();
+    window->BtnRefresh->OnClick(window->BtnRefresh);
+    ASSERT_EQ(window->GoodsTable.Count(), 0);
+    ASSERT_NE(window->GoodsTable.Entries(), nullptr);
+    EXPECT_TRUE(ListTexts(*window).isEmpty());
+
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(window->FoundIndex, 0);
+    EXPECT_EQ(Field(*window, "nam_k").toString(), QStringLiteral("Not Found"));
+    EXPECT_EQ(Field(*window, "Serial_Cod_b").toString(), QStringLiteral("5550001"));
+    EXPECT_EQ(PrintedText(*window, "BarCode1"), QStringLiteral("5550001"));
+}
+
 TEST_F(DisplayWindowTest, KeysOtherThanEnterOnlyType)
 {
     const auto window = Open(2);
