@@ -1,7 +1,7 @@
 #include "platform/data/TNumericField.h"
 
 #include "platform/data/EDatabaseError.h"
-#include "platform/data/FormatFloat.h"
+#include "platform/text/FormatFloat.h"
 
 #include <QLocale>
 

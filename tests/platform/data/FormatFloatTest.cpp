@@ -1,6 +1,6 @@
 #include "SampleTableFixture.h"
 
-#include "platform/data/FormatFloat.h"
+#include "platform/text/FormatFloat.h"
 
 namespace {
 

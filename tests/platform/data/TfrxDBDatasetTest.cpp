@@ -1,8 +1,8 @@
 #include "SampleTableFixture.h"
 
 #include "platform/data/FieldFactory.h"
-#include "platform/data/FormatSettings.h"
 #include "platform/data/TfrxDBDataset.h"
+#include "platform/text/FormatSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/data/FormatSettings.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QString>
 
