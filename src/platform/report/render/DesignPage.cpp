@@ -36,10 +36,7 @@ DesignPage::DesignPage(const ReportPage &page, const QLocale &locale)
     printable_ = QRectF(QPointF(MmToUnits(page.LeftMargin), MmToUnits(page.TopMargin)),
                         QPointF(width - MmToUnits(page.RightMargin), height - MmToUnits(page.BottomMargin)));
 
-    const ExpressionEvaluator noData({}, locale);
-    QStringList unresolved;
-    ObjectRenderer renderer(noData, locale, unresolved);
-    renderer.SetDesignTime(true);
+    ObjectRenderer renderer(nullptr, locale);
 
     const ReportFont pageFont;
     for (const View *view : page.Views())

@@ -1,5 +1,7 @@
 #include "platform/report/render/DisplayFormat.h"
 
+#include "platform/text/FormatFloat.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -180,8 +182,14 @@ QString DisplayFormat::Apply(const QVariant &value, const QLocale &locale) const
     case Kind::Numeric: {
         bool ok = false;
         const double number = value.toDouble(&ok);
-        if (ok && value.typeId() != QMetaType::QString && !formatStr.isEmpty())
+        if (ok && value.typeId() != QMetaType::QString && !formatStr.isEmpty()) {
+            // A picture without a conversion ("#,##0.00") is a FormatFloat one.
+            if (!formatStr.contains(u'%')) {
+                const QString decimal = decimalSeparator.isNull() ? locale.decimalPoint() : QString(decimalSeparator);
+                return FormatFloat(formatStr, number, {decimal, locale.groupSeparator()});
+            }
             return FormatNumber(formatStr, number, locale, decimalSeparator);
+        }
         break;
     }
     case Kind::DateTime:

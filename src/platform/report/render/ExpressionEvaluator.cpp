@@ -1,42 +1,25 @@
 #include "platform/report/render/ExpressionEvaluator.h"
 
 #include "platform/core/TfrxDataSet.h"
-
-#include <QRegularExpression>
+#include "platform/report/render/ExpressionFunctions.h"
+#include "platform/report/render/ExpressionOperators.h"
+#include "platform/report/render/ExpressionParser.h"
 
 namespace report::render {
 
 namespace {
 
-// Finds the bracket that closes the one at open, skipping nested brackets
-// and quoted texts; -1 when there is none.
-qsizetype ClosingBracket(const QString &text, qsizetype open)
-{
-    int depth = 0;
-    QChar quote;
-    for (qsizetype i = open; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u'[') {
-            ++depth;
-        } else if (c == u']' && --depth == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
+using Node = ExpressionNode;
+using Value = ExpressionValue;
 
-QString Unwrapped(QString expression)
+// Variables may name one another; a loop among them ends here.
+constexpr int kMaxVariableDepth = 16;
+
+DisplayFormat::Kind FormatKindOf(QChar letter)
 {
-    expression = expression.trimmed();
-    while (expression.size() >= 2 && expression.front() == u'<' && expression.back() == u'>'
-           && !expression.mid(1, expression.size() - 2).contains(u'<'))
-        expression = expression.mid(1, expression.size() - 2).trimmed();
-    return expression;
+    return letter == u'n' ? DisplayFormat::Kind::Numeric
+           : letter == u'd' ? DisplayFormat::Kind::DateTime
+                            : DisplayFormat::Kind::Boolean;
 }
 
 } // namespace
@@ -60,86 +43,209 @@ void ExpressionEvaluator::SetVariable(const QString &name, const QString &expres
     variables_.insert(name.toLower(), expression);
 }
 
-std::optional<ExpressionEvaluator::Result> ExpressionEvaluator::Evaluate(const QString &expression) const
+std::shared_ptr<const ExpressionTree> ExpressionEvaluator::Compile(const QString &expression)
 {
-    return Evaluate(expression, 0);
+    auto found = expressions_.constFind(expression);
+    if (found == expressions_.cend())
+        found = expressions_.insert(expression, std::make_shared<const ExpressionTree>(ExpressionParser::Parse(expression)));
+    return *found;
 }
 
-std::optional<ExpressionEvaluator::Result> ExpressionEvaluator::Evaluate(const QString &raw, int depth) const
+const std::vector<ExpressionEvaluator::CompiledPart> &ExpressionEvaluator::CompileText(const QString &text)
 {
-    // Variables may name one another; a loop among them cannot be evaluated.
-    constexpr int kMaxVariableDepth = 16;
-    const QString expression = Unwrapped(raw);
-    if (const auto variable = variables_.constFind(expression.toLower()); variable != variables_.cend())
-        return depth < kMaxVariableDepth ? Evaluate(*variable, depth + 1) : std::nullopt;
-    static const QRegularExpression field(QStringLiteral(R"re(^([A-Za-z_][\w ]*?)\s*\.\s*(?:"([^"]+)"|(\w+))$)re"));
-    if (const auto m = field.match(expression); m.hasMatch()) {
-        TfrxDataSet *dataset = FindDataSet(m.captured(1));
-        const QString name = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
-        if (!dataset || !dataset->HasField(name))
-            return std::nullopt;
-        if (dataset->Eof())
-            return Result{};
-        return Result{dataset->Value(name), dataset->DisplayText(name)};
+    auto found = texts_.constFind(text);
+    if (found != texts_.cend())
+        return *found;
+    std::vector<CompiledPart> compiled;
+    for (BracketedText::Part &part : BracketedText::Split(text)) {
+        CompiledPart piece;
+        if (part.IsExpression()) {
+            piece.tree = Compile(part.text);
+            if (!part.formatKind.isNull()) {
+                piece.hasFormat = true;
+                piece.format.kind = FormatKindOf(part.formatKind);
+                piece.format.formatStr = part.formatStr;
+            }
+        }
+        piece.part = std::move(part);
+        compiled.push_back(std::move(piece));
     }
-    const QString word = expression.toLower();
-    if (word == u"date")
-        return Result{now_.date(), locale_.toString(now_.date(), QLocale::ShortFormat)};
-    if (word == u"time")
-        return Result{now_.time(), locale_.toString(now_.time(), QLocale::ShortFormat)};
-    if (word == u"now")
-        return Result{now_, locale_.toString(now_, QLocale::ShortFormat)};
-    if (word == u"page#" || word == u"page")
-        return Result{page_, QString::number(page_)};
-    if (word == u"totalpages#" || word == u"totalpages")
-        return Result{totalPages_, QString::number(totalPages_)};
-    if (word == u"line#" || word == u"line")
-        return Result{line_, QString::number(line_)};
-    if (expression.size() >= 2 && expression.front() == u'\'' && expression.back() == u'\'') {
-        const QString literal = expression.mid(1, expression.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
-        return Result{literal, literal};
-    }
-    bool isNumber = false;
-    const double number = expression.toDouble(&isNumber);
-    if (isNumber)
-        return Result{number, expression};
-    return std::nullopt;
+    return *texts_.insert(text, std::move(compiled));
 }
 
-QString ExpressionEvaluator::Expand(const QString &text, const DisplayFormat &format, QStringList &unresolved) const
+ExpressionEvaluator::Result ExpressionEvaluator::Evaluate(const QString &expression)
 {
-    static const QRegularExpression inlineFormat(QStringLiteral(R"(^(.*?)\s#([nNdDbB])(.+)$)"));
+    return EvaluateTree(*Compile(expression), 0);
+}
+
+QString ExpressionEvaluator::Expand(const QString &text, const DisplayFormat &format)
+{
     QString out;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype open = text.indexOf(u'[', from);
-        const qsizetype close = open < 0 ? -1 : ClosingBracket(text, open);
-        if (close < 0) {
-            out += text.mid(from);
-            break;
+    for (const CompiledPart &piece : CompileText(text)) {
+        if (!piece.part.IsExpression()) {
+            out += piece.part.text;
+            continue;
         }
-        out += text.mid(from, open - from);
-        QString expression = text.mid(open + 1, close - open - 1);
+        const Result result = EvaluateTree(*piece.tree, 0);
+        if (result.value.IsError()) {
+            out += piece.part.written;
+            AddProblem(piece.part.written, result.value.AsString());
+            continue;
+        }
         DisplayFormat used = format;
-        if (const auto m = inlineFormat.match(expression); m.hasMatch()) {
-            expression = m.captured(1);
-            const QChar kind = m.captured(2).front().toLower();
-            used.kind = kind == u'n' ? DisplayFormat::Kind::Numeric
-                        : kind == u'd' ? DisplayFormat::Kind::DateTime
-                                       : DisplayFormat::Kind::Boolean;
-            used.formatStr = m.captured(3);
+        if (piece.hasFormat) {
+            used.kind = piece.format.kind;
+            used.formatStr = piece.format.formatStr;
         }
-        if (const auto result = Evaluate(expression)) {
-            if (!used.Hides(result->value))
-                out += used.kind == DisplayFormat::Kind::Text ? result->text : used.Apply(result->value, locale_);
-        } else {
-            const QString written = text.mid(open, close - open + 1);
-            out += written;
-            unresolved.append(written);
-        }
-        from = close + 1;
+        const QVariant value = result.value.ToVariant();
+        if (!used.Hides(value))
+            out += used.kind == DisplayFormat::Kind::Text ? result.text : used.Apply(value, locale_);
     }
     return out;
+}
+
+void ExpressionEvaluator::AddProblem(const QString &written, const QString &reason)
+{
+    const QString problem = reason.isEmpty() ? written : written + QStringLiteral(": ") + reason;
+    if (!problemSet_.contains(problem)) {
+        problemSet_.insert(problem);
+        problems_.append(problem);
+    }
+}
+
+void ExpressionEvaluator::ClearProblems()
+{
+    problems_.clear();
+    problemSet_.clear();
+}
+
+void ExpressionEvaluator::AddAggregates(const void *scope, const QString &text)
+{
+    for (const CompiledPart &piece : CompileText(text)) {
+        if (!piece.tree)
+            continue;
+        for (size_t i = 0; i < piece.tree->nodes.size(); ++i) {
+            if (piece.tree->nodes[i].kind == Node::Kind::Aggregate)
+                totals_.Add(scope, piece.tree, static_cast<int>(i));
+        }
+    }
+}
+
+void ExpressionEvaluator::Accumulate(const QString &bandName)
+{
+    totals_.Accumulate(bandName, [this](const ExpressionTree &tree, int index) { return Eval(tree, index, 0); });
+}
+
+ExpressionEvaluator::Result ExpressionEvaluator::EvaluateTree(const ExpressionTree &tree, int depth)
+{
+    if (!tree.IsValid())
+        return {Value::Error(tree.error), {}};
+    const Node &root = tree.nodes[static_cast<size_t>(tree.root)];
+    if (root.kind == Node::Kind::Field) {
+        QString text;
+        Value value = ReadField(root, &text);
+        return {std::move(value), std::move(text)};
+    }
+    if (root.kind == Node::Kind::Variable)
+        return Variable(root.name, depth);
+    Value value = Eval(tree, tree.root, depth);
+    QString text = value.Text(locale_);
+    return {std::move(value), std::move(text)};
+}
+
+ExpressionEvaluator::Result ExpressionEvaluator::Variable(const QString &name, int depth)
+{
+    const auto variable = variables_.constFind(name.toLower());
+    if (variable == variables_.cend())
+        return {Value::Error(QStringLiteral("Unknown name %1.").arg(name)), {}};
+    if (depth >= kMaxVariableDepth)
+        return {Value::Error(QStringLiteral("The variable %1 refers to itself.").arg(name)), {}};
+    return EvaluateTree(*Compile(*variable), depth + 1);
+}
+
+ExpressionValue ExpressionEvaluator::Eval(const ExpressionTree &tree, int index, int depth)
+{
+    const Node &node = tree.nodes[static_cast<size_t>(index)];
+    switch (node.kind) {
+    case Node::Kind::Constant: return node.constant;
+    case Node::Kind::Field: return ReadField(node, nullptr);
+    case Node::Kind::Variable: return Variable(node.name, depth).value;
+    case Node::Kind::System: return SystemValueOf(node.system);
+    case Node::Kind::Unary: return ExpressionOperators::Unary(node.op, Eval(tree, node.operands.front(), depth));
+    case Node::Kind::Chain: return EvalChain(tree, node, depth);
+    case Node::Kind::Call: return EvalCall(tree, node, depth);
+    case Node::Kind::Aggregate: return totals_.Value(scope_, &tree, index);
+    case Node::Kind::Array: return Value::Error(QStringLiteral("A list in square brackets can only be given to Format."));
+    }
+    return {};
+}
+
+// From the left; "and" and "or" look no further once the result is known,
+// so that a guard such as (x <> 0) and (10 div x > 1) never divides by zero.
+ExpressionValue ExpressionEvaluator::EvalChain(const ExpressionTree &tree, const ExpressionNode &node, int depth)
+{
+    Value result = Eval(tree, node.operands.front(), depth);
+    for (size_t i = 0; i < node.ops.size() && !result.IsError(); ++i) {
+        const ExpressionOperator op = node.ops[i];
+        if (result.GetType() == Value::Type::Boolean
+            && ((op == ExpressionOperator::And && !result.AsBoolean()) || (op == ExpressionOperator::Or && result.AsBoolean())))
+            continue;
+        result = ExpressionOperators::Binary(op, result, Eval(tree, node.operands[i + 1], depth));
+    }
+    return result;
+}
+
+ExpressionValue ExpressionEvaluator::EvalCall(const ExpressionTree &tree, const ExpressionNode &node, int depth)
+{
+    // IIF evaluates only the branch it takes; an empty condition takes the
+    // second.
+    if (node.function == ExpressionFunction::Iif) {
+        const Value condition = Eval(tree, node.operands[0], depth);
+        if (condition.IsError())
+            return condition;
+        if (!condition.IsNull() && condition.GetType() != Value::Type::Boolean)
+            return Value::Error(QStringLiteral("IIF needs a truth value as argument 1, not %1.")
+                                    .arg(Value::TypeName(condition.GetType())));
+        return Eval(tree, node.operands[condition.AsBoolean() ? 1 : 2], depth);
+    }
+    std::vector<Value> arguments;
+    for (const int operand : node.operands) {
+        const Node &argument = tree.nodes[static_cast<size_t>(operand)];
+        if (argument.kind == Node::Kind::Array && node.function == ExpressionFunction::Format) {
+            for (const int item : argument.operands)
+                arguments.push_back(Eval(tree, item, depth));
+        } else {
+            arguments.push_back(Eval(tree, operand, depth));
+        }
+    }
+    return ExpressionFunctions::Call(node.function, arguments, locale_);
+}
+
+ExpressionValue ExpressionEvaluator::ReadField(const ExpressionNode &node, QString *text) const
+{
+    TfrxDataSet *dataset = FindDataSet(node.name);
+    if (!dataset)
+        return Value::Error(QStringLiteral("There is no dataset \"%1\".").arg(node.name));
+    if (!dataset->HasField(node.field))
+        return Value::Error(QStringLiteral("The dataset \"%1\" has no field \"%2\".").arg(node.name, node.field));
+    // Past the last record a dataset still answers with that record, as the
+    // pack's do: a summary below the data shows the last values.
+    if (text)
+        *text = dataset->DisplayText(node.field);
+    return Value::FromVariant(dataset->Value(node.field));
+}
+
+ExpressionValue ExpressionEvaluator::SystemValueOf(SystemValue value) const
+{
+    switch (value) {
+    case SystemValue::Date: return Value::FromVariant(now_.date());
+    case SystemValue::Time: return Value::FromVariant(now_.time());
+    case SystemValue::Now: return Value::FromVariant(now_);
+    case SystemValue::Page: return Value::Integer(page_);
+    case SystemValue::TotalPages: return Value::Integer(totalPages_);
+    case SystemValue::Line: return Value::Integer(line_);
+    }
+    return {};
 }
 
 } // namespace report::render

@@ -64,15 +64,15 @@ Qt::Alignment AlignmentOf(HorzAlign h, VertAlign v)
 
 } // namespace
 
-ObjectRenderer::ObjectRenderer(const ExpressionEvaluator &evaluator, const QLocale &locale, QStringList &unresolved)
-    : evaluator_(evaluator), locale_(locale), unresolved_(unresolved)
+ObjectRenderer::ObjectRenderer(ExpressionEvaluator *evaluator, const QLocale &locale)
+    : evaluator_(evaluator), locale_(locale)
 {
 }
 
 QRectF ObjectRenderer::Render(const View &view, const QRectF &container, const ReportFont &parentFont,
                               PreparedPage &page)
 {
-    if (!view.Visible && !designTime_)
+    if (!view.Visible && evaluator_)
         return QRectF();
     if (const auto *memo = dynamic_cast<const MemoView *>(&view))
         return RenderMemo(*memo, container, parentFont, page);
@@ -105,7 +105,7 @@ QRectF ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container,
     const DisplayFormat format{memo.DisplayKind, memo.FormatStr,
                                memo.DecimalSeparator.isEmpty() ? QChar() : memo.DecimalSeparator.front(),
                                memo.HideZeros};
-    QString text = memo.AllowExpressions && !designTime_ ? evaluator_.Expand(memo.Text, format, unresolved_) : memo.Text;
+    QString text = evaluator_ && memo.AllowExpressions ? evaluator_->Expand(memo.Text, format) : memo.Text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (memo.AllowHTMLTags) {
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -141,7 +141,7 @@ QRectF ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container,
 
 QString ObjectRenderer::BarCodeText(const BarCodeView &barcode)
 {
-    if (designTime_)
+    if (!evaluator_)
         return barcode.Text;
     QString expression = barcode.Expression;
     if (expression.isEmpty() && !barcode.DataField.isEmpty()) {
@@ -150,9 +150,10 @@ QString ObjectRenderer::BarCodeText(const BarCodeView &barcode)
     }
     if (expression.isEmpty())
         return barcode.Text;
-    if (const auto result = evaluator_.Evaluate(expression))
-        return result->text;
-    unresolved_.append(expression);
+    const ExpressionEvaluator::Result result = evaluator_->Evaluate(expression);
+    if (!result.value.IsError())
+        return result.text;
+    evaluator_->AddProblem(expression, result.value.AsString());
     return QString();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/report/render/PreparedPage.h"
 #include "platform/report/template/ReportFrame.h"
 
-#include <QStringList>
 
 namespace report {
 class BarCodeView;
@@ -21,16 +20,14 @@ struct ReportFont;
 namespace report::render {
 
 // Turns the objects of a template into page items: each object's place in
-// its band (or on the page), its evaluated content and its look. Text that
-// cannot be evaluated is collected in unresolved. At design time nothing is
-// evaluated: memos show their text as written, a barcode its sample text,
-// and hidden objects are drawn too, so that they can be picked.
+// its band (or on the page), its evaluated content and its look. Without an
+// evaluator, as a designer shows a template, nothing is evaluated: memos
+// show their text as written, a barcode its sample text, and hidden objects
+// are drawn too, so that they can be picked.
 class ObjectRenderer
 {
 public:
-    ObjectRenderer(const ExpressionEvaluator &evaluator, const QLocale &locale, QStringList &unresolved);
-
-    void SetDesignTime(bool designTime) { designTime_ = designTime; }
+    ObjectRenderer(ExpressionEvaluator *evaluator, const QLocale &locale);
 
     // Adds the items of view to page. container is the band's (or the
     // printable area's) rectangle on the page; parentFont is the font of
@@ -52,10 +49,8 @@ private:
     QRectF RenderChart(const ChartView &chart, const QRectF &container, PreparedPage &page);
     QString BarCodeText(const BarCodeView &barcode);
 
-    const ExpressionEvaluator &evaluator_;
+    ExpressionEvaluator *evaluator_;
     QLocale locale_;
-    QStringList &unresolved_;
-    bool designTime_ = false;
 };
 
 } // namespace report::render

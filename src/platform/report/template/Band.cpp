@@ -25,6 +25,9 @@ void VisitBand(Self &self, Visitor &visitor)
     visitor.Text("DataSet", self.DataSet, QString());
     visitor.Text("DataSetName", self.DataSetName, QString());
     visitor.Integer("RowCount", self.RowCount, 0);
+    visitor.Integer("Columns", self.Columns, 0);
+    visitor.Number("ColumnWidth", self.ColumnWidth, 0);
+    visitor.Number("ColumnGap", self.ColumnGap, 0);
     visitor.Boolean("PrintIfDetailEmpty", self.PrintIfDetailEmpty, false);
     visitor.Boolean("Stretched", self.Stretched, false);
     visitor.Boolean("StartNewPage", self.StartNewPage, false);

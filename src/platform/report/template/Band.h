@@ -44,6 +44,12 @@ public:
     QString DataSet;
     QString DataSetName;
     int RowCount = 0;
+    // Data bands printed side by side: the number of columns (0 or 1: one),
+    // each ColumnWidth wide (0: the band's width shared out) with ColumnGap
+    // between them, in screen units.
+    int Columns = 0;
+    double ColumnWidth = 0;
+    double ColumnGap = 0;
     bool PrintIfDetailEmpty = false;
     QString Condition; // group header: the expression that starts a group
     QString Child;     // name of the child band printed after this one

@@ -7,8 +7,10 @@
 #include <vector>
 
 // A dataset over records held in memory; a field's display text is its
-// value's plain text. One that answers every field gives, for a field that
-// no record holds, the field's name and the record number.
+// value's plain text. Like the table it stands for, it stays on the last
+// record when Next passes it, and answers with that record. One that
+// answers every field gives, for a field that no record holds, the field's
+// name and the record number.
 class FakeDataSet : public TfrxDataSet
 {
 public:
@@ -18,9 +20,19 @@ public:
     }
 
     QString UserName() const override { return name_; }
-    void First() override { row_ = 0; }
-    void Next() override { ++row_; }
-    bool Eof() const override { return row_ >= records_.size(); }
+    void First() override
+    {
+        row_ = 0;
+        eof_ = records_.empty();
+    }
+    void Next() override
+    {
+        if (row_ + 1 < records_.size())
+            ++row_;
+        else
+            eof_ = true;
+    }
+    bool Eof() const override { return eof_ || row_ >= records_.size(); }
     QStringList FieldNames() const override
     {
         QStringList names;
@@ -42,7 +54,7 @@ public:
     }
     QVariant Value(const QString &fieldName) const override
     {
-        if (Eof())
+        if (row_ >= records_.size())
             return {};
         if (answersEveryField_ && !records_[row_].contains(fieldName))
             return QStringLiteral("%1 %2").arg(fieldName).arg(row_ + 1);
@@ -65,5 +77,6 @@ private:
     QString name_;
     std::vector<QVariantMap> records_;
     size_t row_ = 0;
+    bool eof_ = false;
     bool answersEveryField_ = false;
 };

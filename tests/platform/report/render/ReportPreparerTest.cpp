@@ -187,7 +187,7 @@ TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
     EXPECT_TRUE(centred->font.italic());
     EXPECT_EQ(centred->color, QColor(0, 255, 0));
 
-    EXPECT_EQ(page.Find<TextItem>("Right")->text, "X [1+1]");
+    EXPECT_EQ(page.Find<TextItem>("Right")->text, "X 2");
     EXPECT_NEAR(page.Find<TextItem>("Right")->rect.right(), band.x() + 302.36 - 2, 0.01);
     EXPECT_EQ(page.Find<TextItem>("Plain")->text, "[K.\"x\"]");
     EXPECT_EQ(page.Find<TextItem>("Html")->text, "bold");
@@ -221,7 +221,7 @@ TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
     EXPECT_EQ(page.Find<TextItem>("Empty"), nullptr);
     EXPECT_EQ(page.Find<BarsItem>("Lost"), nullptr);
 
-    EXPECT_EQ(result.unresolved, (QStringList{"[1+1]", "<Q.\"y\">"}));
+    EXPECT_EQ(result.unresolved, QStringList{R"(<Q."y">: There is no dataset "Q".)"});
 }
 
 TEST(ReportPreparer, PageNumbersAndTotal)
@@ -253,7 +253,7 @@ TEST(ReportPreparer, VariablesGiveTheirValues)
     ASSERT_TRUE(report::TemplateReader::Read(xml.toUtf8(), model).isEmpty());
     const PreparedReport result = ReportPreparer(model, {}).Prepare();
     EXPECT_EQ(result.pages.at(0).Find<TextItem>("M")->text, "Nancy/Nancy/[Loop]");
-    EXPECT_EQ(result.unresolved, QStringList{"[Loop]"});
+    EXPECT_EQ(result.unresolved, QStringList{"[Loop]: The variable Loop refers to itself."});
 }
 
 // Pictures are stored as a stream of the designer's own (a property name,
@@ -298,4 +298,125 @@ TEST(ReportPreparer, PicturesInThePngAndJpegFormsTheTemplatesHold)
     const QColor blue = drawn.pixelColor(origin + QPoint(10, 40));
     EXPECT_LT(blue.red(), 20);
     EXPECT_GT(blue.blue(), 230);
+}
+
+namespace {
+
+// The texts of a prepared report in drawing order, page by page.
+QStringList Texts(const PreparedReport &result)
+{
+    QStringList texts;
+    for (const PreparedPage &page : result.pages) {
+        for (const TextItem *text : page.All<TextItem>())
+            texts << text->text;
+    }
+    return texts;
+}
+
+QString MemoBand(const QString &kind, const QString &name, double top, const QString &text, const QString &extra = {})
+{
+    return QStringLiteral(R"(<Tfrx%1 Name="%2" Top="%3" Height="20" Width="302.36" %5><TfrxMemoView Name="%2Text" Width="100" Height="20" Text="%4"/></Tfrx%1>)")
+        .arg(kind, name)
+        .arg(top)
+        .arg(text.toHtmlEscaped(), extra);
+}
+
+} // namespace
+
+// The page-count pass starts every dataset from its first record again, so
+// a title shows the first record on both passes; below the data, a band
+// shows the last record, as the pack's datasets stay on it.
+TEST(ReportPreparer, PageCountPassStartsDatasetsAtTheirFirstRecord)
+{
+    const auto model = Template(MemoBand("ReportTitle", "RT", 0, R"([K."nam_k"])")
+                                + MemoBand("MasterData", "MD", 50, R"([K."nam_k"])", R"(DataSetName="K")")
+                                + MemoBand("ReportSummary", "RS", 100, R"(last [K."nam_k"])")
+                                + MemoBand("PageFooter", "PF", 200, "page [Page#] of [TotalPages#]"));
+    FakeDataSet k("K", {{{"nam_k", "milk"}}, {{"nam_k", "tea"}}});
+    k.Next();
+    k.Next();
+    ReportPreparer preparer(*model, {&k});
+    for (int scan = 0; scan < 2; ++scan) {
+        const PreparedReport result = preparer.Prepare();
+        EXPECT_EQ(Texts(result), (QStringList{"milk", "milk", "tea", "last tea", "page 1 of 1"}));
+        EXPECT_TRUE(result.unresolved.isEmpty());
+    }
+}
+
+// Groups follow their condition over the records; group footers and the
+// summary total what they close. A price page's one record prints each
+// group band once; no record prints none.
+TEST(ReportPreparer, GroupsChildrenAndTotals)
+{
+    const auto model = Template(
+        MemoBand("Header", "HD", 10, "head") + MemoBand("GroupHeader", "GH", 20, R"(group [K."grp"])", R"(Condition="K.&quot;grp&quot;")")
+        + MemoBand("MasterData", "MD", 30, R"([K."n"])", R"(DataSetName="K" Child="CH")")
+        + MemoBand("Child", "CH", 35, "child", R"(Child="CH2")") + MemoBand("Child", "CH2", 36, "child 2", R"(Child="CH")")
+        + MemoBand("GroupFooter", "GF", 40, R"(sum [SUM(<K."n">,MD)])")
+        + MemoBand("Footer", "FT", 50, R"(count [COUNT(MD)])")
+        + MemoBand("ReportSummary", "RS", 60, R"(total [SUM(<K."n">,MD)], max [MAX(<K."n">,MD)], avg [AVG(<K."n">,MD)])"));
+    FakeDataSet three("K", {{{"grp", "x"}, {"n", 1}}, {{"grp", "x"}, {"n", 2}}, {{"grp", "y"}, {"n", 4}}});
+    EXPECT_EQ(Texts(ReportPreparer(*model, {&three}).Prepare()),
+              (QStringList{"head", "group x", "1", "child", "child 2", "2", "child", "child 2", "sum 3", "group y", "4",
+                           "child", "child 2", "sum 4", "count 3", "total 7, max 4, avg 2.33333333333333"}));
+
+    FakeDataSet one("K", {{{"grp", "x"}, {"n", 5}}});
+    EXPECT_EQ(Texts(ReportPreparer(*model, {&one}).Prepare()),
+              (QStringList{"head", "group x", "5", "child", "child 2", "sum 5", "count 1", "total 5, max 5, avg 5"}));
+
+    FakeDataSet none("K", {});
+    none.AnswerEveryField();
+    EXPECT_EQ(Texts(ReportPreparer(*model, {&none}).Prepare()), QStringList{"total 0, max , avg "});
+}
+
+// Page columns take bands down the first column, then the next, each with
+// its column header at the top and its column footer at the bottom.
+TEST(ReportPreparer, PageColumnsWithTheirHeadersAndFooters)
+{
+    const auto model = Template(Band("ColumnFooter", "CF", 300, 10) + Band("ColumnHeader", "CH", 0, 10)
+                                    + Band("MasterData", "MD", 100, 100, R"(RowCount="3" Width="0")"),
+                                R"(Columns="2" ColumnWidth="40")");
+    const PreparedReport result = ReportPreparer(*model, {}).Prepare();
+    ASSERT_EQ(result.pages.size(), 1u);
+    const double top = MmToUnits(10);
+    const double left = MmToUnits(10);
+    const double second = left + MmToUnits(40);
+    const double footer = MmToUnits(90) - 10;
+    std::vector<std::tuple<QString, double, double, double>> expected = {
+        {"CH", left, top, 302.36},         {"MD", left, top + 10, MmToUnits(40)},
+        {"MD", left, top + 110, MmToUnits(40)}, {"CF", left, footer, 302.36},
+        {"CH", second, top, 302.36},       {"MD", second, top + 10, MmToUnits(40)},
+        {"CF", second, footer, 302.36},
+    };
+    const auto texts = result.pages[0].All<TextItem>();
+    ASSERT_EQ(texts.size(), expected.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto &[text, x, y, width] = expected[i];
+        EXPECT_EQ(texts[i]->text, text);
+        EXPECT_NEAR(texts[i]->rect.left() - 2, x, 0.01);
+        EXPECT_NEAR(texts[i]->rect.top() - 1, y, 0.01);
+    }
+}
+
+// A data band with columns puts records side by side, each in a column of
+// its own width; objects that fill the band fill the column.
+TEST(ReportPreparer, DataBandColumnsTakeRecordsSideBySide)
+{
+    const auto model = Template(QStringLiteral(R"(
+    <TfrxMasterData Name="MD" Height="20" Width="302.36" DataSetName="K" Columns="3" ColumnWidth="80" ColumnGap="10">
+      <TfrxMemoView Name="Cell" Align="baWidth" Width="30" Height="20" Text="[K.&#34;n&#34;]"/>
+    </TfrxMasterData>)"));
+    FakeDataSet four("K", {{{"n", 1}}, {{"n", 2}}, {{"n", 3}}, {{"n", 4}}});
+    const PreparedReport result = ReportPreparer(*model, {&four}).Prepare();
+    const double left = MmToUnits(10);
+    const double top = MmToUnits(10);
+    const QRectF expected[] = {QRectF(left, top, 80, 20), QRectF(left + 90, top, 80, 20),
+                               QRectF(left + 180, top, 80, 20), QRectF(left, top + 20, 80, 20)};
+    const auto cells = result.pages.at(0).All<TextItem>();
+    ASSERT_EQ(cells.size(), 4u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->text, QString::number(i + 1));
+        EXPECT_EQ(cells[i]->rect, expected[i].adjusted(2, 1, -2, -1)) << i;
+    }
 }

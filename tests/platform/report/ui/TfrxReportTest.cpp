@@ -301,7 +301,7 @@ TEST_F(PriceReportTest, UnevaluableExpressionIsShownAsWrittenAndReportedOncePerL
 {
     auto *memo = dynamic_cast<report::MemoView *>(frxReport1.Template().FindComponent("Memo5"));
     ASSERT_NE(memo, nullptr);
-    memo->Text = QStringLiteral("[SUM(<K.\"f_f1\">)]");
+    memo->Text = QStringLiteral("[<K.\"f_f1\"> div 0]");
     Fill(QStringLiteral("x"), 1, QStringLiteral("1"));
     // A scan during the message box finds the preparation still running.
     platform::SetMessageHandler([this](const QString &text) {
@@ -311,8 +311,8 @@ TEST_F(PriceReportTest, UnevaluableExpressionIsShownAsWrittenAndReportedOncePerL
     ShowAndWait();
     EXPECT_FALSE(frxReport1.IsPreparationPending());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("[SUM(<K.\"f_f1\">)]"));
-    EXPECT_EQ(frxReport1.PreparedPages()[0].Find<TextItem>("Memo5")->text, "[SUM(<K.\"f_f1\">)]");
+    EXPECT_TRUE(messages[0].contains("[<K.\"f_f1\"> div 0]: Division by zero."));
+    EXPECT_EQ(frxReport1.PreparedPages()[0].Find<TextItem>("Memo5")->text, "[<K.\"f_f1\"> div 0]");
     ShowAndWait();
     EXPECT_EQ(messages.size(), 1);
 }
