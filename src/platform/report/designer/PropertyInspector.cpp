@@ -150,6 +150,10 @@ PropertyInspector::PropertyInspector(ReportDocument &document, DesignSelection &
 PropertyInspector::~PropertyInspector()
 {
     document_.Model().RemoveObserver(this);
+    // Editors losing the focus as they go finish their edit: they must find
+    // this inspector whole, and change nothing.
+    loading_ = true;
+    delete takeWidget();
 }
 
 void PropertyInspector::BuildRows()

@@ -290,6 +290,21 @@ TEST_F(PropertyInspectorTest, ANameMustBeAnIdentifierThatNoOtherObjectHas)
     }
 }
 
+TEST_F(PropertyInspectorTest, AnEditUnderWayWhenTheInspectorGoesChangesNothing)
+{
+    auto doomed = std::make_unique<PropertyInspector>(document, selection);
+    doomed->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(doomed.get()));
+    Select({QStringLiteral("Memo3")});
+    auto *name = qobject_cast<QLineEdit *>(doomed->Editor(QStringLiteral("Object"), QStringLiteral("Name")));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    TypeText(name, QStringLiteral("x"));
+    doomed.reset();
+    EXPECT_EQ(Object(QStringLiteral("Memo3")).Name, u"Memo3");
+    EXPECT_EQ(document.UndoStack().count(), 0);
+}
+
 // The inspector fits a narrow dock: no row needs sideways scrolling. The
 // picture is kept for a person to look at.
 TEST_F(PropertyInspectorTest, FitsANarrowDock)
