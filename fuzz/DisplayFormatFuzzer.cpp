@@ -1,4 +1,4 @@
-#include "platform/data/FormatFloat.h"
+#include "platform/text/FormatFloat.h"
 #include "platform/report/render/DisplayFormat.h"
 
 #include <QDateTime>

@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$out" --parallel "$(nproc)" --target fuzz_targets >/dev/null
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    mapfile -t targets < <(cd "$out/fuzz" && find . -maxdepth 1 -name '*_fuzzer' -type f -printf '%f\n' | sort)
+    mapfile -t targets < <(sed -n 's/^add_fuzz_target(\([a-z_]*\) .*/\1/p' "$root/fuzz/CMakeLists.txt")
 fi
 
 shared="$root/../shared/fixtures"
