@@ -596,8 +596,15 @@ void PropertyInspector::Commit(const Row &row, const ChangeFunction &change)
         return;
     const QString attribute = QString::fromLatin1(row.Definition->Attribute);
     std::vector<PropertyChange> changes;
-    for (Component *object : selection_.Items())
+    const QString takesParentFont = report::templatetext::FormatBoolean(true);
+    for (Component *object : selection_.Items()) {
+        const std::size_t before = changes.size();
         change(*object, report::PropertyText(*object, attribute), changes);
+        // A memo that takes its band's font would not show a font chosen here.
+        if (changes.size() > before && attribute.startsWith(u"Font.") &&
+            report::PropertyText(*object, QStringLiteral("ParentFont")) == takesParentFont)
+            changes.push_back({object, QStringLiteral("ParentFont"), report::templatetext::FormatBoolean(false)});
+    }
     if (changes.empty())
         return;
     if (!document_.SetProperties(changes, tr("Change %1").arg(tr(row.Definition->Label).toLower())))

@@ -109,6 +109,19 @@ TEST_F(PropertyInspectorTest, FontEditsAreUndoStepsThatUndoRestores)
     EXPECT_FALSE(bold->isChecked());
 }
 
+TEST_F(PropertyInspectorTest, AFontChosenForAMemoThatTakesItsBandsFontIsItsOwn)
+{
+    document.SetProperties({{&Object(QStringLiteral("Memo3")), QStringLiteral("ParentFont"), QStringLiteral("True")}});
+    Select({QStringLiteral("Memo3"), QStringLiteral("BarCode1")});
+    Type(Editor<QSpinBox>("Font", "Font.Height"), QStringLiteral("30"));
+    EXPECT_EQ(Property(QStringLiteral("Memo3"), QStringLiteral("Font.Height")), u"-30");
+    EXPECT_EQ(Property(QStringLiteral("BarCode1"), QStringLiteral("Font.Height")), u"-30");
+    EXPECT_EQ(Property(QStringLiteral("Memo3"), QStringLiteral("ParentFont")), u"False");
+    document.UndoStack().undo();
+    EXPECT_EQ(Property(QStringLiteral("Memo3"), QStringLiteral("ParentFont")), u"True");
+    EXPECT_EQ(Property(QStringLiteral("Memo3"), QStringLiteral("Font.Height")), u"-35");
+}
+
 TEST_F(PropertyInspectorTest, LengthsShowInMillimetresAndStoreScreenUnits)
 {
     Select({QStringLiteral("Memo3")});
