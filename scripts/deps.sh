@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   libzint-dev
-  fonts-noto-ui-core fonts-dejavu-core
+  fonts-noto-ui-core fonts-dejavu-core fonts-liberation2 fonts-wine
   xvfb xauth libx11-dev
   clang libclang-rt-14-dev
 )

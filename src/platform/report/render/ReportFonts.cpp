@@ -1,5 +1,6 @@
 #include "platform/report/render/ReportFonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
@@ -7,21 +8,53 @@
 
 namespace report::render {
 
+namespace {
+
+// Where Debian's fonts-wine keeps its faces, out of the system's font path.
+constexpr const char *kWineFontFolder = "/usr/share/wine/fonts/";
+constexpr const char *kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+
+QStringList PersianFallbacks()
+{
+    return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")};
+}
+
+} // namespace
+
 void InstallFontSubstitutions()
 {
-    const QStringList persian{QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")};
-    for (const char *windowsName : {"Tahoma", "Arial", "MS Sans Serif", "Microsoft Sans Serif"})
-        QFont::insertSubstitutions(QString::fromLatin1(windowsName), persian);
+    static const bool loaded = [] {
+        for (const char *file : kWineFonts)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFontFolder) + QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+    const QStringList persian = PersianFallbacks();
+    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans")} + persian);
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), persian);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), persian);
+    QFont::insertSubstitutions(QStringLiteral("Microsoft Sans Serif"), QStringList{QStringLiteral("MS Sans Serif")} + persian);
 }
 
 QFont FontFromTemplate(const QString &family, int height, int style)
 {
+    // A list of families is tried in order before any substitution, so a
+    // mapped face goes in the list itself. Other names (Times New Roman,
+    // Courier New) are left to the system's own matching, which finds their
+    // metric twins.
     QFont font(family);
+    QStringList families = QStringList{family} + QFont::substitutes(family);
+    if (std::any_of(families.cbegin(), families.cend(), [](const QString &f) { return QFontDatabase::hasFamily(f); })) {
+        families += PersianFallbacks();
+        families.removeDuplicates();
+        font.setFamilies(families);
+    }
     font.setPixelSize(std::max(1, std::abs(height)));
     font.setBold(style & 1);
     font.setItalic(style & 2);
     font.setUnderline(style & 4);
     font.setStrikeOut(style & 8);
+    font.setKerning(false);
     return font;
 }
 
