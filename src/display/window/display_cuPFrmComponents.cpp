@@ -50,6 +50,7 @@ void Tdisplay_cuPFrm::CreateComponents()
     RzPanel2->SetTabOrder(4);
 
     frxPreview1 = CreateNamed<TfrxPreview>(RzPanel2, "frxPreview1");
+    frxPreview1->SetUseReportHints(true);
 
     Timer1 = CreateNamed<TTimer>(this, "Timer1");
     Timer1->SetEnabled(false);

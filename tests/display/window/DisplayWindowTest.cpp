@@ -57,6 +57,7 @@ TEST_F(DisplayWindowTest, SettingsDisplayShowsToolbarListAndClock)
              window->RzLabel1, window->RzBorder1, window->cxTextEdit1})
         EXPECT_TRUE(control->Visible() && control->isVisible()) << control->objectName().toStdString();
     EXPECT_TRUE(window->frxPreview1->isVisible());
+    EXPECT_TRUE(window->frxPreview1->UseReportHints());
     EXPECT_TRUE(window->Timer1->Enabled());
     EXPECT_EQ(window->Timer1->Interval(), 1000);
     EXPECT_EQ(window->cxClock1->Time().time(), QTime(0, 0));

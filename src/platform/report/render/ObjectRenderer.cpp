@@ -74,6 +74,15 @@ QRectF ObjectRenderer::Render(const View &view, const QRectF &container, const R
 {
     if (!view.Visible && evaluator_)
         return QRectF();
+    const QRectF box = RenderView(view, container, parentFont, page);
+    if (!view.Hint.isEmpty() && !box.isEmpty())
+        page.AddHint(HintArea{view.Name, box, view.Hint});
+    return box;
+}
+
+QRectF ObjectRenderer::RenderView(const View &view, const QRectF &container, const ReportFont &parentFont,
+                                  PreparedPage &page)
+{
     if (const auto *memo = dynamic_cast<const MemoView *>(&view))
         return RenderMemo(*memo, container, parentFont, page);
     if (const auto *barcode = dynamic_cast<const BarCodeView *>(&view))

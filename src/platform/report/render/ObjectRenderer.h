@@ -29,10 +29,10 @@ class ObjectRenderer
 public:
     ObjectRenderer(ExpressionEvaluator *evaluator, const QLocale &locale);
 
-    // Adds the items of view to page. container is the band's (or the
-    // printable area's) rectangle on the page; parentFont is the font of
-    // objects that take their band's. Returns the object's box on the page,
-    // empty when it is not drawn.
+    // Adds the items of view, and its hint, to page. container is the band's
+    // (or the printable area's) rectangle on the page; parentFont is the font
+    // of objects that take their band's. Returns the object's box on the
+    // page, empty when it is not drawn.
     QRectF Render(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
 
     // The fill and frame of an object's or a band's box, when it has either.
@@ -40,6 +40,7 @@ public:
                        PreparedPage &page);
 
 private:
+    QRectF RenderView(const View &view, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
     QRectF RenderMemo(const MemoView &memo, const QRectF &container, const ReportFont &parentFont, PreparedPage &page);
     QRectF RenderBarCode(const BarCodeView &barcode, const QRectF &container, PreparedPage &page);
     QRectF RenderGradient(const GradientView &gradient, const QRectF &container, PreparedPage &page);

@@ -106,6 +106,15 @@ struct PictureItem
     bool center = false;
 };
 
+// The hint of a template object over the object's box, for a preview that
+// shows report hints; it draws nothing.
+struct HintArea
+{
+    QString name;
+    QRectF rect;
+    QString text;
+};
+
 using PageItem = std::variant<BoxItem, TextItem, BarsItem, GradientItem, LineItem, ShapeItem, PictureItem>;
 
 } // namespace report::render

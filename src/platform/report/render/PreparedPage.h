@@ -22,6 +22,10 @@ public:
 
     void Add(PageItem item) { items_.push_back(std::move(item)); }
 
+    // The objects' hints, in drawing order.
+    const std::vector<HintArea> &Hints() const { return hints_; }
+    void AddHint(HintArea hint) { hints_.push_back(std::move(hint)); }
+
     // Every item of one kind, in drawing order.
     template <typename T>
     std::vector<const T *> All() const
@@ -49,6 +53,7 @@ private:
     QSizeF size_;
     QColor color_ = Qt::white;
     std::vector<PageItem> items_;
+    std::vector<HintArea> hints_;
 };
 
 } // namespace report::render

@@ -26,6 +26,7 @@ void VisitViewBox(Self &self, Visitor &visitor)
     visitor.Number("Height", self.Height, 0);
     visitor.Boolean("Visible", self.Visible, true);
     visitor.Frame(QStringLiteral("Frame"), self.Frame);
+    visitor.Text("Hint", self.Hint, QString());
 }
 
 } // namespace

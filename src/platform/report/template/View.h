@@ -26,11 +26,12 @@ public:
     QString DataSet;     // the host's component name of the data source
     QString DataSetName; // the alias used in expressions, as "K"
     QString DataField;
+    QString Hint; // shown over the object in a preview that uses report hints
 
     void VisitProperties(PropertyVisitor &visitor) override;
     void VisitProperties(ConstPropertyVisitor &visitor) const override;
 
-    // The name, place, size, visibility and frame, common to every object.
+    // The name, place, size, visibility, frame and hint, common to every object.
     void VisitBox(PropertyVisitor &visitor);
     void VisitBox(ConstPropertyVisitor &visitor) const;
 };

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -80,12 +82,11 @@ void TfrxPreview::resizeEvent(QResizeEvent *event)
     UpdateScrollBars();
 }
 
-void TfrxPreview::paintEvent(QPaintEvent *event)
+std::vector<QRectF> TfrxPreview::PagePlaces() const
 {
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), kGround);
+    std::vector<QRectF> places;
     if (!pages_ || pages_->empty())
-        return;
+        return places;
     const QSize content = ContentSize();
     const QSize view = viewport()->size();
     // Centred while it fits, scrolled once it does not.
@@ -97,14 +98,49 @@ void TfrxPreview::paintEvent(QPaintEvent *event)
     for (const auto &page : *pages_) {
         const QSizeF size = page.Size() * zoom_;
         const double left = originX + (content.width() - size.width()) / 2;
-        const QRectF placed(QPointF(std::round(left), std::round(top)), size);
-        if (placed.intersects(event->rect())) {
-            painter.save();
-            painter.translate(placed.topLeft());
-            painter.scale(zoom_, zoom_);
-            report::render::PagePainter::Paint(painter, page);
-            painter.restore();
-        }
+        places.emplace_back(QPointF(std::round(left), std::round(top)), size);
         top += std::ceil(size.height()) + kMargin;
     }
+    return places;
+}
+
+void TfrxPreview::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), kGround);
+    const std::vector<QRectF> places = PagePlaces();
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!places[i].intersects(event->rect()))
+            continue;
+        painter.save();
+        painter.translate(places[i].topLeft());
+        painter.scale(zoom_, zoom_);
+        report::render::PagePainter::Paint(painter, (*pages_)[i]);
+        painter.restore();
+    }
+}
+
+bool TfrxPreview::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const std::vector<QRectF> places = PagePlaces();
+    for (size_t i = 0; useReportHints_ && i < places.size(); ++i) {
+        if (!places[i].contains(help->pos()))
+            continue;
+        const QPointF onPage = (QPointF(help->pos()) - places[i].topLeft()) / zoom_;
+        const auto &hints = (*pages_)[i].Hints();
+        // The topmost object under the mouse, the last one drawn.
+        for (auto hint = hints.rbegin(); hint != hints.rend(); ++hint) {
+            if (hint->rect.contains(onPage)) {
+                const QRectF area(places[i].topLeft() + hint->rect.topLeft() * zoom_, hint->rect.size() * zoom_);
+                QToolTip::showText(help->globalPos(), hint->text, viewport(), area.toAlignedRect());
+                return true;
+            }
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }

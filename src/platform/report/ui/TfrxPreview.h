@@ -27,15 +27,23 @@ public:
     std::shared_ptr<const Pages> ShownPages() const { return pages_; }
     double Zoom() const { return zoom_; }
 
+    // Whether an object's hint shows as a tooltip while the mouse rests on it.
+    void SetUseReportHints(bool value) { useReportHints_ = value; }
+    bool UseReportHints() const { return useReportHints_; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QSize ContentSize() const;
+    // Where each page lies in the viewport.
+    std::vector<QRectF> PagePlaces() const;
     void UpdateScrollBars();
 
     std::shared_ptr<const Pages> pages_;
     double zoom_ = 1.0;
+    bool useReportHints_ = true;
 };

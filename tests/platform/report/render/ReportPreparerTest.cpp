@@ -224,6 +224,35 @@ TEST(ReportPreparer, ObjectsTakeTheirPlaceAndLook)
     EXPECT_EQ(result.unresolved, QStringList{R"(<Q."y">: There is no dataset "Q".)"});
 }
 
+// Each drawn object with a hint leaves it over its box on the page; objects
+// without one, and hidden ones, leave none.
+TEST(ReportPreparer, HintsLieOverTheirObjects)
+{
+    const auto model = Template(QStringLiteral(R"(
+    <TfrxMasterData Name="MD" Height="100" Width="302.36" RowCount="1">
+      <TfrxGradientView Name="Fade" Align="baClient" Hint="ground"/>
+      <TfrxMemoView Name="Price" Left="5" Top="2" Width="100" Height="20" Hint="The price" Text="1"/>
+      <TfrxBarCodeView Name="Code" Left="10" Top="40" Width="10" Height="20" BarType="bcCode128A" Hint="The code" Text="12"/>
+      <TfrxMemoView Name="Plain" Left="5" Top="70" Width="100" Height="20" Text="2"/>
+      <TfrxMemoView Name="Hidden" Visible="False" Left="5" Top="70" Width="100" Height="20" Hint="unseen" Text="3"/>
+    </TfrxMasterData>)"));
+    const PreparedReport result = ReportPreparer(*model, {}).Prepare();
+    ASSERT_EQ(result.pages.size(), 1u);
+    const PreparedPage &page = result.pages[0];
+    const QPointF band(MmToUnits(10), MmToUnits(10));
+    std::vector<std::pair<QString, QString>> hints;
+    for (const HintArea &hint : page.Hints())
+        hints.emplace_back(hint.name, hint.text);
+    EXPECT_EQ(hints, (std::vector<std::pair<QString, QString>>{
+                         {"Fade", "ground"}, {"Price", "The price"}, {"Code", "The code"}}));
+    EXPECT_EQ(page.Hints()[0].rect, QRectF(band, QSizeF(302.36, 100)));
+    EXPECT_EQ(page.Hints()[1].rect, QRectF(band + QPointF(5, 2), QSizeF(100, 20)));
+    // The barcode's box holds its bars and the text below them.
+    EXPECT_EQ(page.Hints()[2].rect.topLeft(), band + QPointF(10, 40));
+    EXPECT_EQ(page.Hints()[2].rect.height(), 20.0);
+    EXPECT_EQ(page.Hints()[2].rect.width(), page.Find<BarsItem>("Code")->rect.width());
+}
+
 TEST(ReportPreparer, PageNumbersAndTotal)
 {
     const auto model = Template(QStringLiteral(R"(

@@ -4,6 +4,7 @@
 #include "platform/report/template/TemplateFile.h"
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
+#include "platform/report/template/View.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -113,6 +114,37 @@ TEST(TemplateRoundTrip, SamplesGiveTheirTypedValues)
         EXPECT_DOUBLE_EQ(report.LastChange, 44322.5024381829);
         EXPECT_EQ(report.PrintPrinter, u"Par défaut");
     }
+}
+
+// An object's hint is read for every kind of object, goes back unchanged,
+// and a changed or new one is written.
+TEST(TemplateRoundTrip, HintsAreReadAndWrittenBack)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="utf-8" standalone="no"?>
+<TfrxReport Version="6.4.17">
+  <TfrxReportPage Name="Page1">
+    <TfrxMemoView Name="Price" Left="1" Top="2" Width="30" Height="10" Hint="&#34;Price&#34; &#38; tax&#13;&#10;قیمت" Text="1"/>
+    <TfrxGradientView Name="Fade" Width="30" Height="10" Hint="ground"/>
+    <TfrxBarCodeView Name="Code" Width="30" Height="10" Text="12"/>
+  </TfrxReportPage>
+</TfrxReport>
+)";
+    report::Report report;
+    const QStringList errors = report::TemplateReader::Read(xml, report);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    const auto hint = [&report](const char *name) {
+        return dynamic_cast<report::View *>(report.FindComponent(QLatin1String(name)))->Hint;
+    };
+    EXPECT_EQ(hint("Price"), QStringLiteral("\"Price\" & tax\r\nقیمت"));
+    EXPECT_EQ(hint("Fade"), QStringLiteral("ground"));
+    EXPECT_EQ(hint("Code"), QString());
+    EXPECT_EQ(report::TemplateWriter::Write(report), xml);
+
+    dynamic_cast<report::View *>(report.FindComponent(QStringLiteral("Code")))->Hint = QStringLiteral("scan me");
+    report::Report again;
+    ASSERT_TRUE(report::TemplateReader::Read(report::TemplateWriter::Write(report), again).isEmpty());
+    EXPECT_EQ(dynamic_cast<report::View *>(again.FindComponent(QStringLiteral("Code")))->Hint, QStringLiteral("scan me"));
+    EXPECT_EQ(dynamic_cast<report::View *>(again.FindComponent(QStringLiteral("Price")))->Hint, hint("Price"));
 }
 
 TEST(TemplateRoundTrip, InheritedSamplesNameTheirMissingParent)

@@ -14,9 +14,12 @@
 #include "platform/report/ui/TfrxReport.h"
 
 #include "platform/report/template/MemoView.h"
+#include "platform/report/template/View.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -295,6 +298,35 @@ TEST_F(PriceReportTest, WheelMovesOnlyAPageThatDoesNotFitAndTheNextReportPutsItB
     ShowAndWait();
     EXPECT_EQ(preview->verticalScrollBar()->value(), 0);
     EXPECT_EQ(preview->grab().toImage(), top);
+}
+
+// Resting the mouse on an object with a hint shows it while report hints are
+// on; on the ground, or with them off, nothing shows.
+TEST_F(PriceReportTest, ObjectHintsShowAsTooltipsOverTheirObjects)
+{
+    auto *name = dynamic_cast<report::View *>(frxReport1.Template().FindComponent(QStringLiteral("Memo3")));
+    ASSERT_NE(name, nullptr);
+    name->Hint = QStringLiteral("نام کالا");
+    Fill(QStringLiteral("Not Found"), 0, QStringLiteral("12345678"));
+    host.resize(1000, 700);
+    const PreparedPage &page = ShowAndWait();
+    ASSERT_EQ(page.Hints().size(), 1u);
+    const QSize view = preview->viewport()->size();
+    const QPointF pageTopLeft((view.width() - page.Size().width()) / 2, (view.height() - page.Size().height()) / 2);
+    const QPoint onName = (pageTopLeft + page.Hints()[0].rect.center()).toPoint();
+    const auto restOn = [this](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, preview->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(preview->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+
+    EXPECT_TRUE(preview->UseReportHints());
+    EXPECT_EQ(restOn(QPoint(2, 2)), QString());
+    preview->SetUseReportHints(false);
+    EXPECT_EQ(restOn(onName), QString());
+    preview->SetUseReportHints(true);
+    EXPECT_EQ(restOn(onName), QStringLiteral("نام کالا"));
+    QToolTip::hideText();
 }
 
 TEST_F(PriceReportTest, UnevaluableExpressionIsShownAsWrittenAndReportedOncePerLoad)
