@@ -73,7 +73,7 @@ bool Is(const QString &text, const char *word)
 class Parser
 {
 public:
-    explicit Parser(std::vector<ExpressionToken> tokens) : tokens_(std::move(tokens)) {}
+    explicit Parser(QStringView text) : tokenizer_(text), current_(tokenizer_.Next()) {}
 
     ExpressionTree Run()
     {
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    const ExpressionToken &Peek() const { return tokens_[pos_]; }
+    const ExpressionToken &Peek() const { return current_; }
 
     bool PeekSymbol(const char *symbol) const { return Peek().kind == Kind::Symbol && Peek().text == QLatin1StringView(symbol); }
     bool PeekWord(const char *word) const { return Peek().kind == Kind::Identifier && Is(Peek().text, word); }
@@ -94,7 +94,7 @@ private:
     void Advance()
     {
         if (Peek().kind != Kind::End && Peek().kind != Kind::Error)
-            ++pos_;
+            current_ = tokenizer_.Next();
     }
 
     static QString Describe(const ExpressionToken &token)
@@ -402,8 +402,8 @@ private:
         return Add(std::move(node));
     }
 
-    std::vector<ExpressionToken> tokens_;
-    size_t pos_ = 0;
+    ExpressionTokenizer tokenizer_;
+    ExpressionToken current_;
     std::vector<Node> nodes_;
     QString error_;
 };
@@ -412,7 +412,7 @@ private:
 
 ExpressionTree ExpressionParser::Parse(QStringView text)
 {
-    return Parser(ExpressionTokenizer::Tokenize(text)).Run();
+    return Parser(text).Run();
 }
 
 } // namespace report::render

@@ -1,6 +1,7 @@
 #include "platform/report/render/ReportFonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,20 @@ constexpr const char *kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_ser
 QStringList PersianFallbacks()
 {
     return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")};
+}
+
+// Asking the font database is slow, and every memo of every scan asks; the
+// answer for a name does not change while the program runs.
+bool IsMapped(const QString &family)
+{
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(family);
+    if (found != known.cend())
+        return *found;
+    const QStringList families = QStringList{family} + QFont::substitutes(family);
+    const bool mapped = std::any_of(families.cbegin(), families.cend(), [](const QString &f) { return QFontDatabase::hasFamily(f); });
+    known.insert(family, mapped);
+    return mapped;
 }
 
 } // namespace
@@ -43,9 +58,8 @@ QFont FontFromTemplate(const QString &family, int height, int style)
     // Courier New) are left to the system's own matching, which finds their
     // metric twins.
     QFont font(family);
-    QStringList families = QStringList{family} + QFont::substitutes(family);
-    if (std::any_of(families.cbegin(), families.cend(), [](const QString &f) { return QFontDatabase::hasFamily(f); })) {
-        families += PersianFallbacks();
+    if (IsMapped(family)) {
+        QStringList families = QStringList{family} + QFont::substitutes(family) + PersianFallbacks();
         families.removeDuplicates();
         font.setFamilies(families);
     }
