@@ -6,6 +6,7 @@
 #include "platform/report/template/ReportPage.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -30,12 +31,34 @@ ObjectTree::~ObjectTree()
     document_.Model().RemoveObserver(this);
 }
 
-void ObjectTree::Rebuild()
+void ObjectTree::ScheduleRebuild()
+{
+    // A paste or a delete of many objects tells of each one: the tree is
+    // built again once, when the change is complete. Until then it is empty,
+    // so no item stands for an object that left the report.
+    if (rebuildPending_)
+        return;
+    rebuildPending_ = true;
+    Empty();
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending_ = false;
+        Rebuild();
+    });
+}
+
+void ObjectTree::Empty()
 {
     syncing_ = true;
     clear();
     items_.clear();
     components_.clear();
+    syncing_ = false;
+}
+
+void ObjectTree::Rebuild()
+{
+    Empty();
+    syncing_ = true;
     // The data page holds the host's data components, which the engine does
     // not use: only the printed pages are shown.
     for (report::ReportPage *page : document_.Model().Pages()) {
@@ -102,17 +125,17 @@ void ObjectTree::TakeSelection()
 
 void ObjectTree::ChildInserted(Component &, std::size_t)
 {
-    Rebuild();
+    ScheduleRebuild();
 }
 
 void ObjectTree::ChildRemoved(Component &, std::size_t, Component &)
 {
-    Rebuild();
+    ScheduleRebuild();
 }
 
 void ObjectTree::ChildMoved(Component &, std::size_t, std::size_t)
 {
-    Rebuild();
+    ScheduleRebuild();
 }
 
 void ObjectTree::PropertyChanged(Component &component, const QString &attributeName)
@@ -125,5 +148,5 @@ void ObjectTree::PropertyChanged(Component &component, const QString &attributeN
 
 void ObjectTree::ReportReset()
 {
-    Rebuild();
+    ScheduleRebuild();
 }

@@ -15,7 +15,7 @@ class Component;
 // The report's pages, their bands and the objects on them, in drawing
 // order, each by name and kind. Picking items here selects the objects on
 // the page, and what is selected on the page is picked here; the tree
-// follows every change of the model.
+// follows every change of the model once control returns to the event loop.
 class ObjectTree : public QTreeWidget, private report::ReportObserver
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ public:
 
 private:
     void Rebuild();
+    void ScheduleRebuild();
+    void Empty();
     void AddChildren(QTreeWidgetItem *parentItem, report::Component &parent);
     void ShowSelection();
     void TakeSelection();
@@ -43,4 +45,5 @@ private:
     QHash<const report::Component *, QTreeWidgetItem *> items_;
     QHash<QTreeWidgetItem *, report::Component *> components_;
     bool syncing_ = false;
+    bool rebuildPending_ = false;
 };

@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -141,7 +143,7 @@ PropertyInspector::PropertyInspector(ReportDocument &document, DesignSelection &
     connect(&selection_, &DesignSelection::changed, this, [this] {
         stale_ = false;
         note_->hide();
-        Refresh();
+        ScheduleRefresh();
     });
     document_.Model().AddObserver(this);
     Refresh();
@@ -411,7 +413,7 @@ QStringList PropertyInspector::Values(const QString &attribute) const
     return values;
 }
 
-bool PropertyInspector::Shows(const Row &row) const
+bool PropertyInspector::Shows(const Row &row, const std::vector<QSet<QString>> &properties) const
 {
     const auto &items = selection_.Items();
     if (items.empty() || stale_)
@@ -419,13 +421,10 @@ bool PropertyInspector::Shows(const Row &row) const
     const QString attribute = QString::fromLatin1(row.Definition->Attribute);
     if (attribute == u"Name" && items.size() > 1)
         return false; // names are unique
-    return std::all_of(items.begin(), items.end(), [&](const Component *object) {
-        if (!(TargetOf(*object) & row.Definition->Targets))
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!(TargetOf(*items[i]) & row.Definition->Targets) || !properties[i].contains(attribute))
             return false;
-        const auto properties = report::PropertiesOf(*object);
-        return std::any_of(properties.begin(), properties.end(),
-                           [&](const report::PropertyInfo &info) { return info.Name == attribute; });
-    });
+    return true;
 }
 
 void PropertyInspector::Refresh()
@@ -436,9 +435,17 @@ void PropertyInspector::Refresh()
     emptyNote_->setVisible(!any);
     if (any)
         heading_->setText(Heading());
+    // Each object's property names, read once for all rows.
+    std::vector<QSet<QString>> properties;
+    for (const Component *object : selection_.Items()) {
+        QSet<QString> names;
+        for (const report::PropertyInfo &info : report::PropertiesOf(*object))
+            names.insert(info.Name);
+        properties.push_back(std::move(names));
+    }
     std::vector<QGroupBox *> shownGroups;
     for (const Row &row : rows_) {
-        const bool shown = Shows(row);
+        const bool shown = Shows(row, properties);
         row.Form->setRowVisible(row.Editor, shown);
         if (shown) {
             Load(row);
@@ -650,10 +657,23 @@ QWidget *PropertyInspector::Editor(const QString &section, const QString &attrib
     return nullptr;
 }
 
+void PropertyInspector::ScheduleRefresh()
+{
+    // A drag or a paste changes many properties in one go: the rows are read
+    // again once, when the change is complete.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshPending_ = false;
+        Refresh();
+    });
+}
+
 void PropertyInspector::PropertyChanged(Component &component, const QString &)
 {
-    if (!stale_ && selection_.Contains(&component))
-        Refresh();
+    if (!refreshPending_ && !stale_ && selection_.Contains(&component))
+        ScheduleRefresh();
 }
 
 void PropertyInspector::ReportReset()

@@ -4,6 +4,7 @@
 #include "platform/report/template/ReportObserver.h"
 
 #include <QScrollArea>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -37,7 +38,8 @@ public:
     // attribute.
     QWidget *Editor(const QString &section, const QString &attribute) const;
 
-    // Reads every shown row again from the model.
+    // Reads every shown row again from the model. Changes of the model and
+    // of the selection do this once control returns to the event loop.
     void Refresh();
 
 private:
@@ -53,7 +55,10 @@ private:
 
     void BuildRows();
     QWidget *MakeEditor(Row &row);
-    bool Shows(const Row &row) const;
+    // Whether every selected object has the row; properties holds each
+    // one's property names.
+    bool Shows(const Row &row, const std::vector<QSet<QString>> &properties) const;
+    void ScheduleRefresh();
     void Load(const Row &row);
     QStringList Values(const QString &attribute) const;
     // One undo step: change is asked, for each selected object, what to set.
@@ -75,4 +80,5 @@ private:
     std::vector<Row> rows_;
     bool loading_ = false;
     bool stale_ = false; // the report was replaced and the selection not yet told
+    bool refreshPending_ = false;
 };

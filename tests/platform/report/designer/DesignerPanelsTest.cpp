@@ -61,6 +61,7 @@ TEST_F(DesignerPanelsTest, DocksTheTreesAndTheInspector)
     // The tree picks, the inspector shows.
     QTreeWidgetItem *memo = panels.Objects()->ItemOf(&Object(QStringLiteral("Memo5")));
     QTest::mouseClick(panels.Objects()->viewport(), Qt::LeftButton, {}, panels.Objects()->visualItemRect(memo).center());
+    Settle();
     auto *name = qobject_cast<QLineEdit *>(panels.Properties()->Editor(QStringLiteral("Object"), QStringLiteral("Name")));
     EXPECT_EQ(name->text(), u"Memo5");
 }

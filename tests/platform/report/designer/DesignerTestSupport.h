@@ -22,6 +22,13 @@ inline void DoubleClick(QWidget *widget, const QPoint &at)
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
 }
 
+// Lets the views catch up: they follow the model and the selection once
+// control returns to the event loop.
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+}
+
 // Types text of any script, one character a key press, as a keyboard with
 // that layout would (QTest types only ASCII).
 inline void TypeText(QWidget *widget, const QString &text)

@@ -87,16 +87,21 @@ TEST_F(ObjectTreeTest, FollowsChangesOfTheModel)
 {
     selection.Select(&Object(QStringLiteral("Memo5")));
     document.SetProperties({{&Object(QStringLiteral("Memo5")), QStringLiteral("Name"), QStringLiteral("Currency")}});
+    Settle();
     EXPECT_EQ(Item(QStringLiteral("Currency"))->text(0), u"Currency");
 
     document.MoveInOrder({&Object(QStringLiteral("Currency"))}, true);
+    EXPECT_TRUE(Outline().isEmpty()) << "no item stands for a changed tree until it is read again";
+    Settle();
     EXPECT_EQ(Outline().last(), u"    Currency (Text)");
     EXPECT_TRUE(Item(QStringLiteral("Currency"))->isSelected());
 
     document.RemoveObjects({&Object(QStringLiteral("Currency"))});
+    Settle();
     EXPECT_EQ(Outline().size(), 5);
     EXPECT_TRUE(tree.selectedItems().isEmpty());
     document.UndoStack().undo();
+    Settle();
     EXPECT_EQ(Outline().last(), u"    Currency (Text)");
 }
 

@@ -37,6 +37,7 @@ protected:
         for (const QString &name : names)
             items.push_back(&Object(name));
         selection.Set(items);
+        Settle();
     }
 
     template <typename T = QWidget>
@@ -59,6 +60,7 @@ protected:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         TypeText(box, text);
         QTest::keyClick(box, Qt::Key_Return);
+        Settle();
     }
 
     // Answers the colour dialog that the next click opens with colour.
@@ -100,9 +102,11 @@ TEST_F(PropertyInspectorTest, FontEditsAreUndoStepsThatUndoRestores)
 
     ASSERT_EQ(document.UndoStack().count(), 4);
     document.UndoStack().undo();
+    Settle();
     EXPECT_EQ(colour->Colour(), 0) << "the inspector follows the undo";
     while (document.UndoStack().canUndo())
         document.UndoStack().undo();
+    Settle();
     EXPECT_EQ(Written(), before);
     EXPECT_EQ(size->value(), 35);
     EXPECT_EQ(family->currentText(), u"Tahoma");
@@ -200,6 +204,7 @@ TEST_F(PropertyInspectorTest, ShowsTheRowsOfEachKindOfObject)
             EXPECT_FALSE(Shown(section, attribute)) << c.object << ": " << section << "/" << attribute;
     }
     selection.Clear();
+    Settle();
     EXPECT_FALSE(Shown("Object", "Name"));
 }
 
@@ -208,8 +213,10 @@ TEST_F(PropertyInspectorTest, FollowsChangesMadeElsewhere)
     Select({QStringLiteral("Memo3")});
     auto *top = Editor<QDoubleSpinBox>("Position and size", "Top");
     document.SetProperties({{&Object(QStringLiteral("Memo3")), QStringLiteral("Top"), QStringLiteral("37.7953")}});
+    Settle();
     EXPECT_NEAR(top->value(), 10.0, 0.005);
     document.UndoStack().undo();
+    Settle();
     EXPECT_NEAR(top->value(), 17.0, 0.005);
 }
 
@@ -260,6 +267,7 @@ TEST_F(PropertyInspectorTest, ChoosingADatasetNamesItBothWaysAndOffersItsFields)
     EXPECT_EQ(Property(QStringLiteral("BarCode1"), QStringLiteral("DataSet")), u"frxDBDataset1");
     EXPECT_EQ(document.UndoStack().count(), 1);
 
+    Settle();
     auto *field = Editor<QComboBox>("Data", "DataField");
     const int price = field->findData(QStringLiteral("f_f1"));
     ASSERT_GE(price, 0);
@@ -275,6 +283,7 @@ TEST_F(PropertyInspectorTest, OneLineTextIsEditedInPlaceAndSeveralLinesOnlyInThe
     EXPECT_EQ(Property(QStringLiteral("Memo5"), QStringLiteral("Text")), u"تومان");
 
     document.SetProperties({{&Object(QStringLiteral("Memo5")), QStringLiteral("Text"), QStringLiteral("one\r\ntwo")}});
+    Settle();
     EXPECT_TRUE(line->isReadOnly());
     Type(line, QStringLiteral("lost"));
     EXPECT_EQ(Property(QStringLiteral("Memo5"), QStringLiteral("Text")), u"one\r\ntwo");
@@ -327,7 +336,6 @@ TEST_F(PropertyInspectorTest, FitsANarrowDock)
     QDir().mkpath(QStringLiteral("/tmp/pricechecker-png"));
     for (const char *name : {"Memo3", "BarCode1", "Gradient1", "MasterData1", "Page1"}) {
         Select({QString::fromLatin1(name)});
-        QApplication::processEvents();
         EXPECT_FALSE(inspector.horizontalScrollBar()->isVisible()) << name;
         inspector.widget()->grab().save(QStringLiteral("/tmp/pricechecker-png/inspector-%1.png").arg(QString::fromLatin1(name)));
     }
