@@ -2,6 +2,7 @@
 
 #include "platform/report/designer/TfrxDesigner.h"
 #include "platform/report/template/ComponentFactory.h"
+#include "platform/report/template/ForeignView.h"
 #include "platform/report/template/ReportPage.h"
 #include "platform/report/template/ReportUnits.h"
 
@@ -20,12 +21,12 @@ QString ShortName(const QString &className)
 
 } // namespace
 
-QString DesignObjects::UniqueName(const report::Report &model, const QString &className)
+QString DesignObjects::UniqueName(const report::Report &model, const QString &className, const QStringList &taken)
 {
     const QString prefix = ShortName(className);
     for (int number = 1;; ++number) {
         const QString name = prefix + QString::number(number);
-        if (!model.FindComponent(name))
+        if (!model.FindComponent(name) && !taken.contains(name, Qt::CaseInsensitive))
             return name;
     }
 }
@@ -37,7 +38,8 @@ std::unique_ptr<report::View> DesignObjects::NewObject(const report::Report &mod
     const report::Band band(QStringLiteral("TfrxMasterData"), report::BandKind::MasterData);
     std::unique_ptr<report::Component> component = report::CreateComponent(className, band);
     auto *view = dynamic_cast<report::View *>(component.get());
-    if (!view || className == u"TfrxChartView" || className == u"TfrxSysMemoView")
+    if (!view || dynamic_cast<report::ForeignView *>(view) || className == u"TfrxChartView" ||
+        className == u"TfrxSysMemoView")
         return nullptr;
     component.release();
     std::unique_ptr<report::View> object(view);

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,8 +20,10 @@ class DesignObjects
 {
 public:
     // The kind's short name followed by the first number that no component
-    // of the report has yet: "TfrxMemoView" gives "Memo1", "Memo2", ...
-    static QString UniqueName(const report::Report &model, const QString &className);
+    // of the report has yet, nor is in taken (names given to components
+    // about to join): "TfrxMemoView" gives "Memo1", "Memo2", ...
+    static QString UniqueName(const report::Report &model, const QString &className,
+                              const QStringList &taken = {});
 
     // An object of className (TfrxMemoView, TfrxBarCodeView, TfrxPictureView,
     // TfrxLineView, TfrxShapeView, TfrxGradientView) in box; null for a kind

@@ -4,6 +4,7 @@
 #include "platform/report/render/ReportFonts.h"
 #include "platform/report/template/Band.h"
 #include "platform/report/template/ChartView.h"
+#include "platform/report/template/ForeignView.h"
 #include "platform/report/template/ReportPage.h"
 #include "platform/report/template/ReportUnits.h"
 
@@ -13,8 +14,9 @@ namespace report::render {
 
 namespace {
 
-// What the engine draws of a chart is only its box; the label says what
-// the box stands for.
+// What the engine draws of a chart is only its box, and of an object of a
+// kind it does not know nothing at all; a frame labelled with the object's
+// name and kind stands for them.
 TextItem KindLabel(const View &view, const QRectF &rect)
 {
     TextItem label;
@@ -46,10 +48,12 @@ DesignPage::DesignPage(const ReportPage &page, const QLocale &locale)
     std::stable_sort(bands.begin(), bands.end(), [](const Band *a, const Band *b) { return a->Top < b->Top; });
     for (const Band *band : bands) {
         const QRectF rect = ContainerOf(band);
-        bands_.push_back({band, rect, QRectF(rect.left(), rect.top() - kCaptionHeight, rect.width(), kCaptionHeight)});
+        const std::size_t first = page_.Items().size();
         ObjectRenderer::AddBox(band->Name, rect, band->FillColor, band->Frame, page_);
         for (const View *view : band->ChildrenOf<View>())
             AddObject(*view, band, rect, band->Font, renderer);
+        bands_.push_back({band, rect, QRectF(rect.left(), rect.top() - kCaptionHeight, rect.width(), kCaptionHeight),
+                          first, page_.Items().size()});
     }
 }
 
@@ -57,8 +61,12 @@ void DesignPage::AddObject(const View &view, const Band *band, const QRectF &con
                            ObjectRenderer &renderer)
 {
     const std::size_t first = page_.Items().size();
-    const QRectF rect = renderer.Render(view, container, font, page_);
-    if (dynamic_cast<const ChartView *>(&view))
+    QRectF rect = renderer.Render(view, container, font, page_);
+    if (dynamic_cast<const ForeignView *>(&view)) {
+        rect = QRectF(container.topLeft() + QPointF(view.Left, view.Top), QSizeF(view.Width, view.Height));
+        page_.Add(BoxItem{view.Name, rect, QColor(), {15, Qt::gray, 1}});
+    }
+    if (dynamic_cast<const ChartView *>(&view) || dynamic_cast<const ForeignView *>(&view))
         page_.Add(KindLabel(view, rect));
     objects_.push_back({&view, band, rect, first, page_.Items().size()});
 }

@@ -23,19 +23,23 @@ class ObjectRenderer;
 // at its design place (its Top below the printable area's top) with a
 // caption strip above it, and every object drawn as a prepared page draws
 // it, but with its content as written. Objects that the engine cannot draw
-// (charts) show as a frame labelled with their kind and name. Everything is
-// in page pixels, as a prepared page.
+// (charts, kinds it does not know) show as a frame labelled with their name
+// and kind. Everything is in page pixels, as a prepared page.
 class DesignPage
 {
 public:
     // The height of a band's caption strip.
     static constexpr double kCaptionHeight = 16;
 
+    // A band's box, its caption strip and the page items that draw it and
+    // its objects, [firstItem, endItem).
     struct BandPlace
     {
         const Band *band = nullptr;
         QRectF rect;
         QRectF caption;
+        std::size_t firstItem = 0;
+        std::size_t endItem = 0;
     };
 
     // An object's box, its band (null for an object on the page itself) and

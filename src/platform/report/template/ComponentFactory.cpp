@@ -4,6 +4,7 @@
 #include "platform/report/template/BarCodeView.h"
 #include "platform/report/template/ChartView.h"
 #include "platform/report/template/DataPage.h"
+#include "platform/report/template/ForeignView.h"
 #include "platform/report/template/GradientView.h"
 #include "platform/report/template/LineView.h"
 #include "platform/report/template/MemoView.h"
@@ -31,6 +32,9 @@ std::unique_ptr<Component> CreateView(const QString &className)
         return std::make_unique<LineView>(className);
     if (className == u"TfrxChartView")
         return std::make_unique<ChartView>(className);
+    // Every other component on a band or page is an object of some pack.
+    if (className.startsWith(u"Tfrx"))
+        return std::make_unique<ForeignView>(className);
     return nullptr;
 }
 

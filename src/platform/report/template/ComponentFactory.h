@@ -9,8 +9,9 @@
 namespace report {
 
 // A new, empty component for an element name under parent: pages under the
-// report, bands and objects under a page, objects under a band. Null for a
-// kind that the model does not type; such elements are kept as read.
+// report, bands and objects under a page, objects under a band (a
+// ForeignView for an object of a kind the engine does not know). Null for
+// anything else, which is kept as read.
 std::unique_ptr<Component> CreateComponent(const QString &className, const Component &parent);
 
 } // namespace report

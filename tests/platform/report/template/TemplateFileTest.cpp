@@ -1,4 +1,6 @@
 #include "platform/report/template/TemplateFile.h"
+
+#include "platform/report/template/ForeignView.h"
 #include "platform/report/template/TemplateReader.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
@@ -92,7 +94,7 @@ TEST(TemplateFile, SaveStampsTheLastChangeAndReplacesTheFileWhole)
     ASSERT_TRUE(LoadFromFile(again, path, false, errors));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_NEAR(again.LastChange, report.LastChange, 1e-9);
-    EXPECT_EQ(again.FindComponent(QStringLiteral("TableObject1")), nullptr);
+    EXPECT_NE(dynamic_cast<const ForeignView *>(again.FindComponent(QStringLiteral("TableObject1"))), nullptr);
     EXPECT_NE(again.FindComponent(QStringLiteral("QRLabel4")), nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/report/template/Band.h"
+#include "platform/report/template/ForeignView.h"
 #include "platform/report/template/GradientView.h"
 #include "platform/report/template/MemoView.h"
 #include "platform/report/template/ModelEditing.h"
@@ -167,8 +168,12 @@ TEST(TemplateLenientRead, ObjectsOnThePageAndBandsOutOfPrintOrder)
     QStringList views;
     for (const View *view : page.Views())
         views << view->Name;
-    EXPECT_EQ(views, (QStringList{"Shape1", "Memo1"}));
-    EXPECT_EQ(report.FindComponent(QStringLiteral("Table1")), nullptr) << "a kind the engine does not draw is kept as read";
+    // A kind the engine does not draw is an object that can be moved; what
+    // it holds is kept as read.
+    EXPECT_EQ(views, (QStringList{"Shape1", "Memo1", "Table1"}));
+    const auto *table = dynamic_cast<const ForeignView *>(report.FindComponent(QStringLiteral("Table1")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ChildCount(), 0u);
     EXPECT_EQ(TemplateWriter::Write(report), file);
 }
 
