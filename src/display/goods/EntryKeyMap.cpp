@@ -1,8 +1,11 @@
 #include "display/goods/EntryKeyMap.h"
 
+#include "display/goods/LargeMemory.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 namespace {
 constexpr size_t kFewestBuckets = 16;
@@ -16,19 +19,36 @@ EntryKeyMap::EntryKeyMap(Field field)
 {
 }
 
+void EntryKeyMap::FreeBuckets::operator()(Bucket *buckets) const
+{
+    FreeLarge(buckets);
+}
+
 void EntryKeyMap::Clear()
 {
     m_table = nullptr;
-    std::vector<Bucket>().swap(m_buckets);
+    m_buckets.reset();
+    m_size = 0;
     m_mask = 0;
     m_used = 0;
+}
+
+void EntryKeyMap::NewBuckets(size_t size)
+{
+    m_buckets.reset(static_cast<Bucket *>(AllocateLarge(size * sizeof(Bucket))));
+    if (m_buckets == nullptr) {
+        Clear();
+        throw std::bad_alloc();
+    }
+    std::fill_n(m_buckets.get(), size, Bucket{0, 0});
+    m_size = size;
+    m_mask = size - 1;
 }
 
 void EntryKeyMap::Reset(const TGoodsEntry *table, qsizetype keys)
 {
     Clear();
-    m_buckets.assign(std::bit_ceil(std::max(kFewestBuckets, size_t(keys) * 2)), Bucket{0, 0});
-    m_mask = m_buckets.size() - 1;
+    NewBuckets(std::bit_ceil(std::max(kFewestBuckets, size_t(keys) * 2)));
     m_table = table;
 }
 
@@ -77,6 +97,9 @@ void EntryKeyMap::Add(std::span<const quint32> refs)
         Prefetch(hashes[j]);
     }
     for (size_t j = 0; j < refs.size(); ++j) {
+        // The keys too may lie anywhere in the table.
+        if (j + 2 * kAhead < refs.size())
+            __builtin_prefetch(KeyAt(refs[j + 2 * kAhead]));
         if (j + kAhead < refs.size()) {
             hashes[(j + kAhead) % (kAhead + 1)] = Hash(KeyAt(refs[j + kAhead]));
             Prefetch(hashes[(j + kAhead) % (kAhead + 1)]);
@@ -101,15 +124,16 @@ void EntryKeyMap::Add(std::span<const quint32> refs)
 // bucket's home comes from the 32 bits of hash it holds, or from its key.
 void EntryKeyMap::Grow(qsizetype keys)
 {
-    size_t size = m_buckets.size();
+    size_t size = m_size;
     while (qsizetype(size) < 2 * keys)
         size *= 2;
-    if (size == m_buckets.size())
+    if (size == m_size)
         return;
-    std::vector<Bucket> old(size, Bucket{0, 0});
-    old.swap(m_buckets);
-    m_mask = m_buckets.size() - 1;
-    for (const Bucket &held : old) {
+    const std::unique_ptr<Bucket[], FreeBuckets> old = std::move(m_buckets);
+    const size_t oldSize = m_size;
+    NewBuckets(size);
+    for (size_t o = 0; o < oldSize; ++o) {
+        const Bucket &held = old[o];
         if (held.ref == 0)
             continue;
         size_t b = Home(held) & m_mask;

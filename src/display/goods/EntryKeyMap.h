@@ -5,8 +5,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <span>
-#include <vector>
 
 // The first element of a goods table that holds a given fixed-width byte
 // field. An open-addressing hash table under a seeded hash, at most half
@@ -45,7 +45,7 @@ public:
     qint32 First(const char *key) const;
 
     // Bytes that the map holds.
-    qsizetype MemoryBytes() const { return qsizetype(m_buckets.capacity() * sizeof(Bucket)); }
+    qsizetype MemoryBytes() const { return qsizetype(m_size * sizeof(Bucket)); }
 
 private:
     struct Bucket {
@@ -60,12 +60,19 @@ private:
     bool Holds(const Bucket &bucket, const char *key, quint32 check) const;
     void Prefetch(quint64 hash) const;
     void Grow(qsizetype keys);
+    // `size` empty buckets in place of the held ones.
+    void NewBuckets(size_t size);
+
+    struct FreeBuckets {
+        void operator()(Bucket *buckets) const;
+    };
 
     Field m_field;
     bool m_keyInBucket;
     SeededHash m_hash;
     const TGoodsEntry *m_table = nullptr;
-    std::vector<Bucket> m_buckets;
+    std::unique_ptr<Bucket[], FreeBuckets> m_buckets;
+    size_t m_size = 0;
     size_t m_mask = 0;
     qsizetype m_used = 0;
 };

@@ -29,17 +29,13 @@ QString ListText(const TGoodsRec &goods)
     return platform::Trim(platform::AnsiToUnicode(QByteArrayView(slot, length)));
 }
 
-// Reads the goods records straight into the goods parts of the entries, gives
-// their price parts the values of a new record, lists them and indexes their
-// codes and barcodes; returns the records read whole.
+// Reads the goods records straight into the goods parts of the entries, lists
+// them and indexes their codes and barcodes; returns the records read whole.
 qint64 ReadGoods(RegularFile &file, TGoodsEntry *entries, qint64 records, GoodsIndex &index, QStringList &texts)
 {
-    const TPriceRec newPrice;
     qint64 read = 0;
     while (read < records) {
         const qint64 step = std::min(kGoodsPerStep, records - read);
-        for (qint64 i = read; i < read + step; ++i)
-            std::memcpy(&entries[i].price, &newPrice, sizeof newPrice);
         const qint64 got = file.ReadRecords(reinterpret_cast<char *>(&entries[read].goods), sizeof(TGoodsEntry),
                                             sizeof(TGoodsRec), step);
         for (qint64 i = read; i < read + got; ++i) {
@@ -58,8 +54,10 @@ qint64 ReadGoods(RegularFile &file, TGoodsEntry *entries, qint64 records, GoodsI
 }
 
 // Copies each price record over the price part of the first goods with its
-// code, in file order, so that the last record of a code stays.
-void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TGoodsEntry *entries)
+// code, in file order, so that the last record of a code stays, and marks
+// that goods as joined.
+void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TGoodsEntry *entries,
+                std::vector<bool> &joined)
 {
     const qint64 perStep = std::min(kPricesPerStep, file.Size() / qint64(sizeof(TPriceRec)));
     std::vector<char> buffer(size_t(perStep) * sizeof(TPriceRec));
@@ -77,8 +75,10 @@ void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TG
         found.resize(records.size());
         table.FirstWithCodes(records, found, join);
         for (size_t j = 0; j < records.size(); ++j) {
-            if (found[j] >= 0)
-                std::memcpy(&entries[found[j]].price, records[j], sizeof(TPriceRec));
+            if (found[j] < 0)
+                continue;
+            std::memcpy(&entries[found[j]].price, records[j], sizeof(TPriceRec));
+            joined[size_t(found[j])] = true;
         }
     }
 }
@@ -102,23 +102,29 @@ QStringList GoodsFileReader::Load(GoodsTable &table, GoodsSearch join)
         return {};
     try {
         // Every byte of an entry is written below before anything reads it:
-        // the goods parts by the read, the price parts and the spare as a new
-        // entry has them.
+        // the goods parts by the read, the price parts by the join or as a new
+        // entry has them, the spare as a new entry.
         TGoodsEntry *entries = GoodsTable::Allocate(records + 1);
         if (entries == nullptr)
             return {};
         table.m_entries.reset(entries);
         table.m_index.Reset(entries, qint32(records));
         QStringList texts;
+        texts.reserve(records);
         const qint64 read = ReadGoods(goodsFile, entries, records, table.m_index, texts);
-        // The spare, and the elements of records that a shrunk file no
-        // longer held, are new entries.
+        table.m_count = qint32(read);
+        std::vector<bool> joined(size_t(read), false);
+        if (priceFile.IsOpen())
+            JoinPrices(priceFile, table, join, entries, joined);
+        // The elements of records that a shrunk file no longer held are new
+        // entries, like the spare.
         const TGoodsEntry newEntry;
+        for (qint64 i = 0; i < read; ++i) {
+            if (!joined[size_t(i)])
+                std::memcpy(&entries[i].price, &newEntry.price, sizeof newEntry.price);
+        }
         for (qint64 i = read; i <= records; ++i)
             std::memcpy(&entries[i], &newEntry, sizeof newEntry);
-        table.m_count = qint32(read);
-        if (priceFile.IsOpen())
-            JoinPrices(priceFile, table, join, entries);
         table.m_index.AddSerials(table.m_count);
         return texts;
     } catch (const std::bad_alloc &) {

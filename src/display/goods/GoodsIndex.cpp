@@ -4,9 +4,40 @@
 
 namespace {
 
-bool HoldsNoZero(const char *key, size_t width)
+// The fields here are 12 or 20 bytes wide: they are read a word at a time.
+template <typename Word>
+Word Load(const char *bytes)
 {
-    return std::memchr(key, 0, width) == nullptr;
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+template <typename Word>
+bool HasZeroByte(Word word)
+{
+    constexpr Word ones = Word(~Word(0)) / 0xFF;
+    return ((word - ones) & ~word & (ones << 7)) != 0;
+}
+
+template <int Width>
+bool HoldsNoZero(const char *key)
+{
+    static_assert(Width % 4 == 0);
+    int at = 0;
+    for (; at + 8 <= Width; at += 8) {
+        if (HasZeroByte(Load<quint64>(key + at)))
+            return false;
+    }
+    return at == Width || !HasZeroByte(Load<quint32>(key + at));
+}
+
+bool SameBarcode(const char *a, const char *b)
+{
+    static_assert(TGoodsRec::BarcodeWidth == 20);
+    return ((Load<quint64>(a) ^ Load<quint64>(b)) | (Load<quint64>(a + 8) ^ Load<quint64>(b + 8))
+            | (Load<quint32>(a + 16) ^ Load<quint32>(b + 16)))
+        == 0;
 }
 
 } // namespace
@@ -54,9 +85,9 @@ void GoodsIndex::AddGoods(qint32 first, qint32 end)
             const char *slot = goods.barcode[k];
             // A slot equal to the slot before it (the blank slots of a goods)
             // adds nothing: that goods is already found by the earlier one.
-            if (k > 0 && std::memcmp(slot - TGoodsRec::BarcodeWidth, slot, TGoodsRec::BarcodeWidth) == 0)
+            if (k > 0 && SameBarcode(slot - TGoodsRec::BarcodeWidth, slot))
                 continue;
-            if (HoldsNoZero(slot, TGoodsRec::BarcodeWidth))
+            if (HoldsNoZero<TGoodsRec::BarcodeWidth>(slot))
                 m_refs.push_back(m_barcodes.Ref(i, k));
         }
     }
@@ -68,7 +99,7 @@ void GoodsIndex::AddSerials(qint32 count)
     m_serials.Reset(m_table, count);
     m_refs.clear();
     for (qint32 i = 0; i < count; ++i) {
-        if (HoldsNoZero(m_table[i].price.serial, sizeof(TPriceRec::serial)))
+        if (HoldsNoZero<sizeof(TPriceRec::serial)>(m_table[i].price.serial))
             m_refs.push_back(m_serials.Ref(i, 0));
     }
     m_serials.Add(m_refs);

@@ -1,30 +1,17 @@
 #include "display/goods/GoodsTable.h"
 
-#include <sys/mman.h>
+#include "display/goods/LargeMemory.h"
 
 #include <cstring>
-#include <new>
 
 TGoodsEntry *GoodsTable::Allocate(qint64 elements)
 {
-    const size_t bytes = size_t(elements) * sizeof(TGoodsEntry);
-    void *memory = ::operator new(bytes, std::nothrow);
-    if (memory == nullptr)
-        return nullptr;
-    // A large table is touched once from end to end right away: pages of 2
-    // MiB take one fault where pages of 4 KiB take 512. Where the system
-    // declines, the small pages serve as well.
-    constexpr quintptr kHugePage = 2 << 20;
-    const quintptr begin = (quintptr(memory) + kHugePage - 1) & ~(kHugePage - 1);
-    const quintptr end = (quintptr(memory) + bytes) & ~(kHugePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-    return static_cast<TGoodsEntry *>(memory);
+    return static_cast<TGoodsEntry *>(AllocateLarge(size_t(elements) * sizeof(TGoodsEntry)));
 }
 
 void GoodsTable::FreeEntries::operator()(TGoodsEntry *entries) const
 {
-    ::operator delete(entries);
+    FreeLarge(entries);
 }
 
 void GoodsTable::Free()
