@@ -15,6 +15,7 @@ constexpr size_t kAhead = 16;
 
 EntryKeyMap::EntryKeyMap(Field field)
     : m_field(field)
+    , m_kBits(std::bit_width(unsigned(field.count - 1)))
     , m_keyInBucket(field.width <= int(sizeof(quint32)))
 {
 }
@@ -48,14 +49,14 @@ void EntryKeyMap::NewBuckets(size_t size)
 void EntryKeyMap::Reset(const TGoodsEntry *table, qsizetype keys)
 {
     Clear();
-    NewBuckets(std::bit_ceil(std::max(kFewestBuckets, size_t(keys) * 2)));
+    NewBuckets(std::bit_ceil(std::max(kFewestBuckets, (size_t(keys) * 4 + 2) / 3)));
     m_table = table;
 }
 
 const char *EntryKeyMap::KeyAt(quint32 ref) const
 {
-    const auto *element = reinterpret_cast<const char *>(m_table + ref / quint32(m_field.count));
-    return element + m_field.offset + qsizetype(ref % quint32(m_field.count)) * m_field.width;
+    const auto *element = reinterpret_cast<const char *>(m_table + (ref >> m_kBits));
+    return element + m_field.offset + qsizetype(ref & ((1u << m_kBits) - 1)) * m_field.width;
 }
 
 quint64 EntryKeyMap::Hash(const char *key) const
@@ -120,12 +121,13 @@ void EntryKeyMap::Add(std::span<const quint32> refs)
     }
 }
 
-// Doubles the buckets until `keys` keys leave them at most half full. A
+// Doubles the buckets until `keys` keys leave them at most three quarters
+// full. A
 // bucket's home comes from the 32 bits of hash it holds, or from its key.
 void EntryKeyMap::Grow(qsizetype keys)
 {
     size_t size = m_size;
-    while (qsizetype(size) < 2 * keys)
+    while (qsizetype(size) * 3 < keys * 4)
         size *= 2;
     if (size == m_size)
         return;
@@ -164,7 +166,7 @@ void EntryKeyMap::FirstOfEach(std::span<const char *const> keys, std::span<qint3
         found[j] = -1;
         for (size_t b = hash & m_mask; m_buckets[b].ref != 0; b = (b + 1) & m_mask) {
             if (Holds(m_buckets[b], keys[j], check)) {
-                found[j] = qint32((m_buckets[b].ref - 1) / quint32(m_field.count));
+                found[j] = qint32((m_buckets[b].ref - 1) >> m_kBits);
                 break;
             }
         }

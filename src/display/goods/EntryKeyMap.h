@@ -5,17 +5,18 @@
 
 #include <QtGlobal>
 
+#include <bit>
 #include <memory>
 #include <span>
 
 // The first element of a goods table that holds a given fixed-width byte
-// field. An open-addressing hash table under a seeded hash, at most half
-// full: each key costs one to two buckets of eight bytes, and the key itself
-// stays in the table, which must not change while the map is used. A bucket
-// holds a key of up to four bytes whole; of a longer key it holds 32 bits of
-// its hash, and the key bytes are compared only when those agree. Keys come
-// and go in batches, so that the buckets of the next keys are on their way
-// from memory while the current one is placed.
+// field. An open-addressing hash table under a seeded hash, at most three
+// quarters full: each key costs 1.3 to 2.7 buckets of eight bytes, and the
+// key itself stays in the table, which must not change while the map is
+// used. A bucket holds a key of up to four bytes whole; of a longer key it
+// holds 32 bits of its hash, and the key bytes are compared only when those
+// agree. Keys come and go in batches, so that the buckets of the next keys
+// are on their way from memory while the current one is placed.
 class EntryKeyMap {
 public:
     // Where the keys lie in an element: `count` fields of `width` bytes, one
@@ -29,12 +30,19 @@ public:
     explicit EntryKeyMap(Field field);
 
     // Empties the map and points it at table, with room for about `keys`
-    // keys before it grows. Elements times field.count must stay below 2^32.
+    // keys before it grows. At most MaxElements(field) elements.
     void Reset(const TGoodsEntry *table, qsizetype keys);
     void Clear();
 
-    // Key k of element i.
-    quint32 Ref(qint32 i, int k) const { return quint32(i) * quint32(m_field.count) + quint32(k); }
+    // Key k of element i: i shifted past k's bits, so that no division
+    // parts them again.
+    quint32 Ref(qint32 i, int k) const { return (quint32(i) << m_kBits) | quint32(k); }
+
+    // The most elements whose keys a map of field can refer to.
+    static constexpr qint64 MaxElements(Field field)
+    {
+        return (qint64(0xFFFFFFFF) - 1) >> std::bit_width(unsigned(field.count - 1));
+    }
 
     // Adds the keys, in order, each unless an equal key is held already:
     // added in file order, the map keeps the first element of every key.
@@ -68,6 +76,7 @@ private:
     };
 
     Field m_field;
+    int m_kBits;
     bool m_keyInBucket;
     SeededHash m_hash;
     const TGoodsEntry *m_table = nullptr;

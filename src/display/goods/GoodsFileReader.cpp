@@ -16,9 +16,11 @@ namespace {
 
 // Goods read and indexed per step: the step's records are still in the cache
 // when the list texts and the index take them.
-constexpr qint64 kGoodsPerStep = 1024;
+constexpr qint64 kGoodsPerStep = 256;
 // Price records read per step into one reused buffer.
-constexpr qint64 kPricesPerStep = 4096;
+constexpr qint64 kPricesPerStep = 1024;
+// Price parts fetched ahead of the one being written.
+constexpr size_t kAhead = 4;
 
 // Barcode slot 0 up to its first 0 byte, through the code page, without the
 // control characters and spaces at either end.
@@ -75,6 +77,13 @@ void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TG
         found.resize(records.size());
         table.FirstWithCodes(records, found, join);
         for (size_t j = 0; j < records.size(); ++j) {
+            // The price parts lie anywhere in the table: the next ones are
+            // fetched while this one is copied.
+            if (j + kAhead < records.size() && found[j + kAhead] >= 0) {
+                const char *next = reinterpret_cast<const char *>(&entries[found[j + kAhead]].price);
+                for (size_t line = 0; line < sizeof(TPriceRec); line += 64)
+                    __builtin_prefetch(next + line, 1);
+            }
             if (found[j] < 0)
                 continue;
             std::memcpy(&entries[found[j]].price, records[j], sizeof(TPriceRec));
@@ -94,20 +103,20 @@ QStringList GoodsFileReader::Load(GoodsTable &table, GoodsSearch join)
         return {};
     RegularFile priceFile(DataFilePath(PriceFileName));
 
-    table.Free();
     const qint64 records = goodsFile.Size() / qint64(sizeof(TGoodsRec));
     // More goods than the index can refer to (a file of some 170 GB) would not
     // fit in memory either: they are refused like a failed allocation.
-    if (records > GoodsIndex::MaxEntries)
+    if (records > GoodsIndex::MaxEntries) {
+        table.Free();
         return {};
+    }
     try {
         // Every byte of an entry is written below before anything reads it:
         // the goods parts by the read, the price parts by the join or as a new
         // entry has them, the spare as a new entry.
-        TGoodsEntry *entries = GoodsTable::Allocate(records + 1);
+        TGoodsEntry *entries = table.Renew(records + 1);
         if (entries == nullptr)
             return {};
-        table.m_entries.reset(entries);
         table.m_index.Reset(entries, qint32(records));
         QStringList texts;
         texts.reserve(records);

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr qint32 kAhead = 16;
+
 // The fields here are 12 or 20 bytes wide: they are read a word at a time.
 template <typename Word>
 Word Load(const char *bytes)
@@ -99,6 +101,10 @@ void GoodsIndex::AddSerials(qint32 count)
     m_serials.Reset(m_table, count);
     m_refs.clear();
     for (qint32 i = 0; i < count; ++i) {
+        // One cache line of each element: the next ones are fetched while
+        // this one is checked.
+        if (i + kAhead < count)
+            __builtin_prefetch(m_table[i + kAhead].price.serial);
         if (HoldsNoZero<sizeof(TPriceRec::serial)>(m_table[i].price.serial))
             m_refs.push_back(m_serials.Ref(i, 0));
     }

@@ -13,8 +13,8 @@
 // serial. The load fills it as it reads the goods and joins the prices.
 class GoodsIndex {
 public:
-    // Every reference of the barcode map, plus one, fits in 32 bits.
-    static constexpr qint64 MaxEntries = (qint64(0xFFFFFFFF) - 1) / TGoodsRec::BarcodeSlots;
+    // The barcode map, with the most keys per element, sets the bound.
+    static constexpr qint64 MaxEntries = EntryKeyMap::MaxElements({0, TGoodsRec::BarcodeWidth, TGoodsRec::BarcodeSlots});
 
     GoodsIndex();
 

@@ -4,9 +4,14 @@
 
 #include <cstring>
 
-TGoodsEntry *GoodsTable::Allocate(qint64 elements)
+TGoodsEntry *GoodsTable::Renew(qint64 elements)
 {
-    return static_cast<TGoodsEntry *>(AllocateLarge(size_t(elements) * sizeof(TGoodsEntry)));
+    if (m_entries == nullptr || elements > m_capacity || m_capacity > 2 * elements) {
+        Free();
+        m_entries.reset(static_cast<TGoodsEntry *>(AllocateLarge(size_t(elements) * sizeof(TGoodsEntry))));
+        m_capacity = m_entries == nullptr ? 0 : elements;
+    }
+    return m_entries.get();
 }
 
 void GoodsTable::FreeEntries::operator()(TGoodsEntry *entries) const
@@ -17,6 +22,7 @@ void GoodsTable::FreeEntries::operator()(TGoodsEntry *entries) const
 void GoodsTable::Free()
 {
     m_entries.reset();
+    m_capacity = 0;
     m_count = 0;
     m_index.Clear();
 }

@@ -48,15 +48,19 @@ public:
 private:
     friend class GoodsFileReader;
 
-    // Room for `elements` entries, not yet written, or null when memory runs
-    // out.
-    static TGoodsEntry *Allocate(qint64 elements);
+    // Room for `elements` entries, whose bytes the caller writes: the held
+    // array when it has room for them and is at most twice as large (a
+    // reload of files of about the same size then takes no fresh memory),
+    // otherwise a new array in place of the held one. Null, with the table
+    // freed, when memory runs out.
+    TGoodsEntry *Renew(qint64 elements);
 
     struct FreeEntries {
         void operator()(TGoodsEntry *entries) const;
     };
 
     std::unique_ptr<TGoodsEntry[], FreeEntries> m_entries;
+    qint64 m_capacity = 0;
     qint32 m_count = 0;
     GoodsIndex m_index;
 };

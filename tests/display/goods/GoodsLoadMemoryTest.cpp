@@ -98,28 +98,34 @@ TEST(GoodsLoadMemory, EveryFailedAllocationLeavesNoTable)
     ASSERT_TRUE(GoodsFileWriter::WriteRows(dir.path(), goods, prices, &error)) << error.toStdString();
     gs_data_path = dir.path() + "/";
 
-    GoodsTable table;
-    for (long allowed = 0;; ++allowed) {
-        ASSERT_FALSE(GoodsFileReader::Load(table).isEmpty());
-        ASSERT_NE(table.Entries(), nullptr);
+    // A reload over a table of the same size reuses its memory; a load into
+    // a freed table takes new memory.
+    for (const bool reload : {true, false}) {
+        GoodsTable table;
+        for (long allowed = 0;; ++allowed) {
+            ASSERT_FALSE(GoodsFileReader::Load(table).isEmpty());
+            ASSERT_NE(table.Entries(), nullptr);
+            if (!reload)
+                table.Free();
 
-        g_failed = false;
-        g_allocationsLeft = allowed;
-        QStringList texts;
-        EXPECT_NO_THROW(texts = GoodsFileReader::Load(table)) << allowed;
-        g_allocationsLeft = -1;
-        if (!g_failed) {
-            // The loads before this one did fail.
-            EXPECT_GT(allowed, 0);
-            EXPECT_EQ(texts.size(), 3000);
-            EXPECT_EQ(table.FirstWithCode(3000), 2999);
-            break;
+            g_failed = false;
+            g_allocationsLeft = allowed;
+            QStringList texts;
+            EXPECT_NO_THROW(texts = GoodsFileReader::Load(table)) << allowed;
+            g_allocationsLeft = -1;
+            if (!g_failed) {
+                // The loads before this one did fail.
+                EXPECT_GT(allowed, 0);
+                EXPECT_EQ(texts.size(), 3000);
+                EXPECT_EQ(table.FirstWithCode(3000), 2999);
+                break;
+            }
+            EXPECT_TRUE(texts.isEmpty()) << reload << allowed;
+            EXPECT_EQ(table.Entries(), nullptr) << reload << allowed;
+            EXPECT_EQ(table.Count(), 0) << reload << allowed;
+            EXPECT_EQ(table.FirstWithCode(1), -1) << reload << allowed;
+            EXPECT_EQ(table.FirstWithBarcode("             1000000"), -1) << reload << allowed;
         }
-        EXPECT_TRUE(texts.isEmpty()) << allowed;
-        EXPECT_EQ(table.Entries(), nullptr) << allowed;
-        EXPECT_EQ(table.Count(), 0) << allowed;
-        EXPECT_EQ(table.FirstWithCode(1), -1) << allowed;
-        EXPECT_EQ(table.FirstWithBarcode("             1000000"), -1) << allowed;
     }
     gs_data_path.clear();
 }
