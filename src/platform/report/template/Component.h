@@ -83,6 +83,10 @@ private:
 
     std::vector<std::unique_ptr<Component>> m_children;
     Component *m_parent = nullptr;
+    // For a component taken out: how many kept elements of its parent stood
+    // directly in front of it, so that putting it back puts it between the
+    // same ones. A new component goes after all of them.
+    std::size_t m_keptInFront = static_cast<std::size_t>(-1);
 };
 
 } // namespace report

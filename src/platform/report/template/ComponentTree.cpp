@@ -9,9 +9,11 @@ void ComponentTree::Insert(Component &parent, std::size_t index, std::unique_ptr
 {
     if (!child || index > parent.m_children.size())
         throw std::out_of_range("A component was inserted at no place of its parent.");
+    std::size_t inFront = 0;
     for (TemplateNode &kept : parent.Source.Children)
-        if (kept.Before > index)
+        if (kept.Before > index || (kept.Before == index && inFront++ >= child->m_keptInFront))
             ++kept.Before;
+    child->m_keptInFront = static_cast<std::size_t>(-1);
     child->m_parent = &parent;
     parent.m_children.insert(parent.m_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -20,10 +22,14 @@ std::unique_ptr<Component> ComponentTree::Take(Component &parent, std::size_t in
 {
     if (index >= parent.m_children.size())
         throw std::out_of_range("A component was taken from no place of its parent.");
-    for (TemplateNode &kept : parent.Source.Children)
-        if (kept.Before > index)
-            --kept.Before;
     std::unique_ptr<Component> child = std::move(parent.m_children[index]);
+    child->m_keptInFront = 0;
+    for (TemplateNode &kept : parent.Source.Children) {
+        if (kept.Before == index)
+            ++child->m_keptInFront;
+        else if (kept.Before > index)
+            --kept.Before;
+    }
     parent.m_children.erase(parent.m_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->m_parent = nullptr;
     return child;
