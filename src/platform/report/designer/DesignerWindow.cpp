@@ -1,29 +1,156 @@
 #include "platform/report/designer/DesignerWindow.h"
 
+#include "platform/core/Guard.h"
+#include "platform/report/designer/BlankReport.h"
+#include "platform/report/designer/DesignObjects.h"
+#include "platform/report/designer/ReportPreviewDialog.h"
 #include "platform/report/designer/TfrxDesigner.h"
+#include "platform/report/render/ReportPreparer.h"
+#include "platform/report/template/ModelEditing.h"
+#include "platform/report/template/ReportUnits.h"
 #include "platform/report/ui/TfrxReport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QToolBar>
+#include <QUndoStack>
 #include <QWindow>
+
+namespace {
+
+struct Kind
+{
+    const char *className;
+    const char *text;
+};
+
+constexpr Kind kObjects[] = {
+    {"TfrxMemoView", QT_TRANSLATE_NOOP("DesignerWindow", "&Text")},
+    {"TfrxBarCodeView", QT_TRANSLATE_NOOP("DesignerWindow", "&Barcode")},
+    {"TfrxPictureView", QT_TRANSLATE_NOOP("DesignerWindow", "&Picture...")},
+    {"TfrxLineView", QT_TRANSLATE_NOOP("DesignerWindow", "&Line")},
+    {"TfrxShapeView", QT_TRANSLATE_NOOP("DesignerWindow", "&Shape")},
+    {"TfrxGradientView", QT_TRANSLATE_NOOP("DesignerWindow", "&Gradient")},
+};
+
+constexpr Kind kBands[] = {
+    {"TfrxReportTitle", QT_TRANSLATE_NOOP("DesignerWindow", "Report &title")},
+    {"TfrxPageHeader", QT_TRANSLATE_NOOP("DesignerWindow", "Page &header")},
+    {"TfrxHeader", QT_TRANSLATE_NOOP("DesignerWindow", "&Master header")},
+    {"TfrxMasterData", QT_TRANSLATE_NOOP("DesignerWindow", "Master &data")},
+    {"TfrxFooter", QT_TRANSLATE_NOOP("DesignerWindow", "Master &footer")},
+    {"TfrxReportSummary", QT_TRANSLATE_NOOP("DesignerWindow", "Report &summary")},
+    {"TfrxPageFooter", QT_TRANSLATE_NOOP("DesignerWindow", "Page f&ooter")},
+};
+
+// Where a new object goes on its band when no click placed it, and its size.
+constexpr double kNewObjectLeftMm = 2;
+constexpr double kNewObjectTopMm = 2;
+constexpr double kNewObjectWidthMm = 40;
+constexpr double kNewObjectHeightMm = 8;
+
+} // namespace
 
 DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings, QWidget *parent)
     : QMainWindow(parent), m_report(report), m_settings(settings),
       m_document(std::make_unique<ReportDocument>(report)),
-      m_selection(std::make_unique<DesignSelection>(report.Template()))
+      m_selection(std::make_unique<DesignSelection>(report.Template())),
+      m_preferences(DesignerPreferences::Load())
 {
-    setWindowTitle(tr("Report designer"));
-    setCentralWidget(new QLabel(tr("The page is drawn here."), this));
+    setObjectName(QStringLiteral("DesignerWindow"));
+    if (m_settings.RTLLanguage)
+        setLayoutDirection(Qt::RightToLeft);
+    auto *page = new QLabel(tr("The page is drawn here."), this);
+    page->setAlignment(Qt::AlignCenter);
+    setCentralWidget(page);
+    BuildCommands();
+    connect(m_document.get(), &ReportDocument::modifiedChanged, this, &DesignerWindow::ShowTitle);
+    ShowTitle();
+
+    if (m_preferences.Geometry.isEmpty() || !restoreGeometry(m_preferences.Geometry)) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        resize(screen.size() * 0.9);
+        move(screen.center() - rect().center());
+    }
 }
 
 DesignerWindow::~DesignerWindow() = default;
+
+QAction *DesignerWindow::AddCommand(QMenu *menu, const QString &name, const QString &text,
+                                    const QKeySequence &shortcut, std::function<void()> run)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { CallGuarded(run); });
+    menu->addAction(action);
+    return action;
+}
+
+void DesignerWindow::BuildCommands()
+{
+    m_toolbar = addToolBar(tr("Commands"));
+    m_toolbar->setObjectName(QStringLiteral("Commands"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    m_toolbar->addAction(AddCommand(file, QStringLiteral("New"), tr("&New"), QKeySequence::New, [this] { NewReport(); }));
+    m_toolbar->addAction(AddCommand(file, QStringLiteral("Open"), tr("&Open..."), QKeySequence::Open,
+                                    [this] { OpenReport(); }));
+    m_toolbar->addAction(AddCommand(file, QStringLiteral("Save"), tr("&Save"), QKeySequence::Save,
+                                    [this] { SaveReport(); }));
+    AddCommand(file, QStringLiteral("SaveAs"), tr("Save &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+               [this] { SaveReportAs(); });
+    file->addSeparator();
+    m_toolbar->addAction(AddCommand(file, QStringLiteral("Preview"), tr("Pre&view"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                    [this] { PreviewReport(); }));
+    file->addSeparator();
+    AddCommand(file, QStringLiteral("Close"), tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QAction *undo = m_document->UndoStack().createUndoAction(this, tr("&Undo"));
+    undo->setObjectName(QStringLiteral("Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_document->UndoStack().createRedoAction(this, tr("&Redo"));
+    redo->setObjectName(QStringLiteral("Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(undo);
+    m_toolbar->addAction(redo);
+
+    QMenu *insert = menuBar()->addMenu(tr("&Insert"));
+    m_toolbar->addSeparator();
+    for (const Kind &kind : kObjects) {
+        const QString className = QString::fromLatin1(kind.className);
+        m_toolbar->addAction(AddCommand(insert, QStringLiteral("Insert.") + className, tr(kind.text), {},
+                                        [this, className] { InsertObject(className); }));
+    }
+    QMenu *bands = insert->addMenu(tr("&Band"));
+    for (const Kind &kind : kBands) {
+        const QString className = QString::fromLatin1(kind.className);
+        AddCommand(bands, QStringLiteral("Insert.") + className, tr(kind.text), {},
+                   [this, className] { InsertBand(className); });
+    }
+}
+
+void DesignerWindow::ShowTitle()
+{
+    setWindowTitle(tr("Report designer - %1[*]").arg(QFileInfo(m_document->FileName()).fileName()));
+    setWindowModified(m_document->IsModified());
+}
 
 void DesignerWindow::Exec()
 {
@@ -54,28 +181,136 @@ QAction *DesignerWindow::Command(const QString &name) const
     return findChild<QAction *>(name);
 }
 
-void DesignerWindow::NewReport() {}
-void DesignerWindow::OpenReport() {}
+bool DesignerWindow::MaySetDesignAside()
+{
+    if (!m_document->IsModified())
+        return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Report designer"),
+        tr("The report has changed. Save the changes to \"%1\"?").arg(QDir::toNativeSeparators(m_document->FileName())),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::No || SaveReport();
+}
+
+void DesignerWindow::NewReport()
+{
+    if (!MaySetDesignAside())
+        return;
+    MakeBlankReport(m_document->Model(), m_settings);
+    // A new design replaces what the report held: it counts as a change to save.
+    m_document->MarkChanged();
+    ShowTitle();
+}
+
+void DesignerWindow::OpenReport()
+{
+    if (!MaySetDesignAside())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open a report template"), QFileInfo(m_document->FileName()).absolutePath(),
+        tr("Report templates (*.%1 *.dat);;All files (*)").arg(m_settings.TemplatesExt), nullptr,
+        QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    m_report.LoadFromFile(path);
+    m_document->SetFileName(path);
+    m_document->MarkSaved();
+    ShowTitle();
+}
 
 bool DesignerWindow::SaveReport()
 {
     if (!m_report.Save())
         return false;
     m_document->MarkSaved();
+    ShowTitle();
     return true;
 }
 
 bool DesignerWindow::SaveReportAs()
 {
+    QFileDialog dialog(this, tr("Save the report template as"), m_document->FileName(),
+                       tr("Report templates (*.%1)").arg(m_settings.TemplatesExt));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(m_settings.TemplatesExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString previous = m_document->FileName();
+    m_document->SetFileName(dialog.selectedFiles().front());
+    if (SaveReport())
+        return true;
+    m_document->SetFileName(previous);
     return false;
 }
 
-void DesignerWindow::PreviewReport() {}
-void DesignerWindow::InsertObject(const QString &) {}
-void DesignerWindow::InsertBand(const QString &) {}
+void DesignerWindow::PreviewReport()
+{
+    auto pages = std::make_shared<TfrxPreview::Pages>(
+        report::render::ReportPreparer(m_document->Model(), m_report.DataSets()).Prepare().pages);
+    ReportPreviewDialog preview(std::move(pages), this);
+    preview.resize(size() * 0.8);
+    preview.exec();
+}
+
+report::Component *DesignerWindow::TargetBand()
+{
+    for (report::Component *picked = m_selection->Primary(); picked; picked = picked->Parent())
+        if (dynamic_cast<report::Band *>(picked))
+            return picked;
+    for (report::ReportPage *page : m_document->Model().Pages())
+        if (!page->Bands().empty())
+            return page->Bands().front();
+    return nullptr;
+}
+
+void DesignerWindow::InsertObject(const QString &className)
+{
+    report::Component *band = TargetBand();
+    if (!band)
+        return;
+    const QRectF box(report::MmToUnits(kNewObjectLeftMm), report::MmToUnits(kNewObjectTopMm),
+                     report::MmToUnits(kNewObjectWidthMm), report::MmToUnits(kNewObjectHeightMm));
+    std::unique_ptr<report::View> object = DesignObjects::NewObject(m_document->Model(), className, box, m_settings);
+    if (!object)
+        return;
+    report::Component *placed = object.get();
+    std::vector<std::unique_ptr<report::Component>> objects;
+    objects.push_back(std::move(object));
+    m_document->InsertObjects(*band, std::move(objects), -1, tr("Insert %1").arg(placed->Name));
+    m_selection->Select(placed);
+}
+
+void DesignerWindow::InsertBand(const QString &className)
+{
+    const std::vector<report::ReportPage *> pages = m_document->Model().Pages();
+    if (pages.empty())
+        return;
+    report::ReportPage &page = *pages.front();
+    const double width = report::MmToUnits(page.PaperWidth - page.LeftMargin - page.RightMargin);
+    std::unique_ptr<report::Band> band = DesignObjects::NewBand(m_document->Model(), className, width);
+    if (!band)
+        return;
+    // Below the bands already there.
+    for (const report::Band *other : page.Bands())
+        band->Top = std::max(band->Top, other->Top + other->Height + report::MmToUnits(6));
+    report::Component *placed = band.get();
+    std::vector<std::unique_ptr<report::Component>> objects;
+    objects.push_back(std::move(band));
+    m_document->InsertObjects(page, std::move(objects), -1, tr("Insert %1").arg(placed->Name));
+    m_selection->Select(placed);
+}
 
 void DesignerWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_settings.CloseQuery && !MaySetDesignAside()) {
+        event->ignore();
+        return;
+    }
+    m_preferences.Geometry = saveGeometry();
+    m_preferences.Save();
     event->accept();
     if (m_loop)
         m_loop->quit();

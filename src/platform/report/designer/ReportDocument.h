@@ -47,6 +47,9 @@ public:
     bool IsModified() const { return !m_undo.isClean(); }
     // The design as it is now counts as saved.
     void MarkSaved() { m_undo.setClean(); }
+    // The design differs from what was saved though no step of the history
+    // says so (a new report).
+    void MarkChanged() { m_undo.resetClean(); }
 
     // Puts objects under parent from index on (at the end for -1), in order.
     void InsertObjects(report::Component &parent, std::vector<std::unique_ptr<report::Component>> objects,
