@@ -120,6 +120,12 @@ void TMain_Forms::CreateComponents()
 
     RzSelDirDialog1 = CreateNamed<TRzSelDirDialog>(this, "RzSelDirDialog1");
     RzSelDirDialog1->SetCaption(QStringLiteral("Select a Folder"));
+    RzSelDirDialog1->SetPrompt(QStringLiteral("Folder Name"));
+    RzSelDirDialog1->SetPromptFolders(QStringLiteral("Folders"));
+    RzSelDirDialog1->SetPromptDrives(QStringLiteral("Drives"));
+    RzSelDirDialog1->SetCaptionOK(QStringLiteral("OK"));
+    RzSelDirDialog1->SetCaptionCancel(QStringLiteral("Cancel"));
+    RzSelDirDialog1->SetFont(QStringLiteral("Tahoma"), -11);
 
     cxPropertiesStore1.StorageName = QStringLiteral("set_pth_cf");
     for (TcxTextEdit *box : {cxTextEdit1, cxTextEdit2}) {

@@ -5,6 +5,7 @@
 #include "platform/vcl/TMenuItem.h"
 #include "platform/vcl/TRzBitBtn.h"
 #include "platform/vcl/TRzPanel.h"
+#include "platform/vcl/SelDirWindow.h"
 #include "platform/vcl/TRzSelDirDialog.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "RecordingPriceDisplay.h"
@@ -12,6 +13,7 @@
 #include "shell/Main_Unit_sp.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -324,6 +326,35 @@ TEST_F(FolderPick, OkPutsTheFolderInTheBoxAndStoresBothTexts)
     EXPECT_EQ(gs_data_path, shop + QLatin1Char('/'));
     EXPECT_EQ(StoredText("cxTextEdit1"), QLatin1Char('"') + shop + QLatin1Char('"'));
     EXPECT_EQ(StoredText("cxTextEdit2"), QStringLiteral("\"pass word\""));
+    EXPECT_EQ(QDir::currentPath(), Here());
+}
+
+// Without an answer set in its place, the real dialog opens with the
+// form's texts and font, at the folder of the box.
+TEST_F(FolderPick, TheDialogShowsTheFormsTextsAndOpensAtTheFolderBox)
+{
+    const QString shop = MakeFolder(QStringLiteral("shop"), {QStringLiteral("knl.dat")});
+    Create();
+    Form->cxTextEdit1->SetText(shop);
+    TRzSelDirDialog::ExecuteHook = nullptr;
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *window = qobject_cast<SelDirWindow *>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shown << window->windowTitle();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            shown << label->text();
+        for (const char *button : {"OK", "Cancel"})
+            shown << window->findChild<QPushButton *>(QLatin1String(button))->text();
+        shown << window->font().family() + QString::number(window->font().pixelSize());
+        shown << window->findChild<QLineEdit *>(QStringLiteral("FolderName"))->text();
+        window->reject();
+    });
+    Click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Select a Folder"), QStringLiteral("Folder Name"),
+                                  QStringLiteral("Folders"), QStringLiteral("Drives"), QStringLiteral("OK"),
+                                  QStringLiteral("Cancel"), QStringLiteral("Tahoma11"), shop}));
+    EXPECT_EQ(FolderText(), shop);
     EXPECT_EQ(QDir::currentPath(), Here());
 }
 

@@ -1,8 +1,12 @@
 #include "platform/vcl/TRzSelDirDialog.h"
 
+#include "platform/vcl/SelDirWindow.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
+#include <QPointer>
+
+#include <algorithm>
+#include <cstdlib>
 
 std::function<bool(QString &directory)> TRzSelDirDialog::ExecuteHook;
 
@@ -11,14 +15,24 @@ TRzSelDirDialog::TRzSelDirDialog(QObject *AOwner)
 {
 }
 
+void TRzSelDirDialog::SetFont(const QString &name, int height)
+{
+    FFont = QFont(name);
+    FFont.setPixelSize(std::max(1, std::abs(height)));
+}
+
 bool TRzSelDirDialog::Execute()
 {
     if (ExecuteHook)
         return ExecuteHook(FDirectory);
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), FCaption, FDirectory,
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
-    if (chosen.isEmpty())
-        return false;
-    FDirectory = QDir::cleanPath(chosen);
-    return true;
+    // The window in use stays behind the dialog and is in use again
+    // afterwards, also where no window manager hands activation back.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    SelDirWindow window(*this, FDirectory, active);
+    const bool chosen = window.exec() == QDialog::Accepted;
+    if (active && active->isVisible())
+        active->activateWindow();
+    if (chosen)
+        FDirectory = window.Folder();
+    return chosen;
 }

@@ -14,13 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -317,36 +313,6 @@ TEST(Controls, FolderDialogAnswersThroughTheHook)
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Directory(), QStringLiteral("/srv/shop/data"));
     TRzSelDirDialog::ExecuteHook = nullptr;
-}
-
-TEST(Controls, FolderDialogOpensAtDirectoryAndLeavesTheCurrentDirectory)
-{
-    QTemporaryDir start;
-    ASSERT_TRUE(QDir(start.path()).mkdir(QStringLiteral("Data")));
-    const QString cwd = QDir::currentPath();
-    TRzSelDirDialog dialog(nullptr);
-    dialog.SetCaption(QStringLiteral("Select a Folder"));
-    // Answers the dialog once it is up: cancels it, or confirms the folder it opened at.
-    const auto answer = [&](bool confirm) {
-        QTimer::singleShot(0, [&, confirm] {
-            auto *shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->windowTitle(), QStringLiteral("Select a Folder"));
-            EXPECT_EQ(QDir(shown->directory()).canonicalPath(), QDir(dialog.Directory()).canonicalPath());
-            EXPECT_TRUE(shown->testOption(QFileDialog::ReadOnly));
-            if (confirm)
-                static_cast<QDialog *>(shown)->accept();
-            else
-                shown->reject();
-        });
-    };
-    for (bool confirm : {false, true}) {
-        dialog.SetDirectory(start.path() + QStringLiteral("/Data"));
-        answer(confirm);
-        EXPECT_EQ(dialog.Execute(), confirm);
-        EXPECT_EQ(dialog.Directory(), start.path() + QStringLiteral("/Data"));
-        EXPECT_EQ(QDir::currentPath(), cwd);
-    }
 }
 
 TEST(Controls, CentredFormsOpenInTheMiddleOfTheScreen)
