@@ -109,6 +109,14 @@ SelDirWindow::SelDirWindow(const TRzSelDirDialog &dialog, const QString &start, 
     connect(cancel, &QPushButton::clicked, this, &SelDirWindow::reject);
     connect(name_, &QLineEdit::textEdited, this, &SelDirWindow::FolderTyped);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &SelDirWindow::FolderPicked);
+    // The tree reads folders in the background: as each folder on the way
+    // to the chosen one arrives, the chosen one is brought into view again.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
+        const QModelIndex current = tree_->currentIndex();
+        const QString folder = model_->filePath(current);
+        if (current.isValid() && (folder.startsWith(loaded.endsWith(u'/') ? loaded : loaded + u'/')))
+            tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
     connect(drives_, &QComboBox::activated, this, [this] {
         const QString root = drives_->currentData().toString();
         if (ShowDrive(root))
@@ -173,7 +181,7 @@ void SelDirWindow::FolderTyped()
     if (index.isValid() && index != tree_->rootIndex()) {
         const QSignalBlocker blocker(tree_->selectionModel());
         tree_->setCurrentIndex(index);
-        tree_->scrollTo(index);
+        tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
 }
 
