@@ -3,6 +3,8 @@
 #include "platform/core/Guard.h"
 #include "platform/report/designer/BlankReport.h"
 #include "platform/report/designer/DesignObjects.h"
+#include "platform/report/designer/DesignSurface.h"
+#include "platform/report/designer/DesignerPanels.h"
 #include "platform/report/designer/ReportPreviewDialog.h"
 #include "platform/report/designer/TfrxDesigner.h"
 #include "platform/report/render/ReportPreparer.h"
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QWindow>
@@ -53,27 +56,41 @@ constexpr Kind kBands[] = {
     {"TfrxPageFooter", QT_TRANSLATE_NOOP("DesignerWindow", "Page f&ooter")},
 };
 
-// Where a new object goes on its band when no click placed it, and its size.
-constexpr double kNewObjectLeftMm = 2;
-constexpr double kNewObjectTopMm = 2;
-constexpr double kNewObjectWidthMm = 40;
-constexpr double kNewObjectHeightMm = 8;
-
 } // namespace
 
 DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings, QWidget *parent)
     : QMainWindow(parent), m_report(report), m_settings(settings),
       m_document(std::make_unique<ReportDocument>(report)),
       m_selection(std::make_unique<DesignSelection>(report.Template())),
-      m_preferences(DesignerPreferences::Load())
+      m_preferences(DesignerPreferences::Load()),
+      m_surface(new report::designer::DesignSurface(*m_document, *m_selection, settings, this))
 {
     setObjectName(QStringLiteral("DesignerWindow"));
     if (m_settings.RTLLanguage)
         setLayoutDirection(Qt::RightToLeft);
-    auto *page = new QLabel(tr("The page is drawn here."), this);
-    page->setAlignment(Qt::AlignCenter);
-    setCentralWidget(page);
-    BuildCommands();
+    setCentralWidget(m_surface);
+    m_panels = new DesignerPanels(*this, *m_document, *m_selection);
+    connect(m_surface, &report::designer::DesignSurface::ObjectActivated, m_panels, &DesignerPanels::EditText);
+
+    m_toolbar = addToolBar(tr("Commands"));
+    m_toolbar->setObjectName(QStringLiteral("Commands"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BuildFileCommands();
+    BuildEditCommands();
+    BuildInsertCommands();
+    BuildViewCommands();
+
+    auto *position = new QLabel(this);
+    statusBar()->addPermanentWidget(position);
+    connect(m_surface, &report::designer::DesignSurface::CursorPosition, position, [position](QPointF mm) {
+        position->setText(tr("%1 mm, %2 mm").arg(mm.x(), 0, 'f', 1).arg(mm.y(), 0, 'f', 1));
+    });
+    connect(m_surface, &report::designer::DesignSurface::InsertFinished, statusBar(), &QStatusBar::clearMessage);
+
+    m_surface->SetZoom(m_preferences.Zoom);
+    m_surface->SetGridVisible(m_preferences.GridVisible);
+    m_surface->SetSnapToGrid(m_preferences.SnapToGrid);
     connect(m_document.get(), &ReportDocument::modifiedChanged, this, &DesignerWindow::ShowTitle);
     ShowTitle();
 
@@ -82,6 +99,7 @@ DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings,
         resize(screen.size() * 0.9);
         move(screen.center() - rect().center());
     }
+    m_surface->setFocus();
 }
 
 DesignerWindow::~DesignerWindow() = default;
@@ -92,18 +110,14 @@ QAction *DesignerWindow::AddCommand(QMenu *menu, const QString &name, const QStr
     auto *action = new QAction(text, this);
     action->setObjectName(name);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { CallGuarded(run); });
+    if (run)
+        connect(action, &QAction::triggered, this, [run = std::move(run)] { CallGuarded(run); });
     menu->addAction(action);
     return action;
 }
 
-void DesignerWindow::BuildCommands()
+void DesignerWindow::BuildFileCommands()
 {
-    m_toolbar = addToolBar(tr("Commands"));
-    m_toolbar->setObjectName(QStringLiteral("Commands"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-
     QMenu *file = menuBar()->addMenu(tr("&File"));
     m_toolbar->addAction(AddCommand(file, QStringLiteral("New"), tr("&New"), QKeySequence::New, [this] { NewReport(); }));
     m_toolbar->addAction(AddCommand(file, QStringLiteral("Open"), tr("&Open..."), QKeySequence::Open,
@@ -117,7 +131,10 @@ void DesignerWindow::BuildCommands()
                                     [this] { PreviewReport(); }));
     file->addSeparator();
     AddCommand(file, QStringLiteral("Close"), tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+}
 
+void DesignerWindow::BuildEditCommands()
+{
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     QAction *undo = m_document->UndoStack().createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("Undo"));
@@ -130,7 +147,38 @@ void DesignerWindow::BuildCommands()
     m_toolbar->addSeparator();
     m_toolbar->addAction(undo);
     m_toolbar->addAction(redo);
+    edit->addSeparator();
 
+    // These act on the page's selection, so their keys belong to the page:
+    // in a text box of the inspector they edit the text.
+    using Surface = report::designer::DesignSurface;
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QKeySequence shortcut;
+        void (Surface::*run)();
+    } onPage[] = {
+        {"Cut", QT_TR_NOOP("Cu&t"), QKeySequence::Cut, &Surface::Cut},
+        {"Copy", QT_TR_NOOP("&Copy"), QKeySequence::Copy, &Surface::Copy},
+        {"Paste", QT_TR_NOOP("&Paste"), QKeySequence::Paste, &Surface::Paste},
+        {"Delete", QT_TR_NOOP("&Delete"), QKeySequence::Delete, &Surface::DeleteSelection},
+        {"SelectAll", QT_TR_NOOP("Select &all"), QKeySequence::SelectAll, &Surface::SelectAll},
+        {"BringToFront", QT_TR_NOOP("Bring to &front"), QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+         &Surface::BringToFront},
+        {"SendToBack", QT_TR_NOOP("Send to &back"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+         &Surface::SendToBack},
+    };
+    for (const auto &command : onPage) {
+        QAction *action = AddCommand(edit, QString::fromLatin1(command.name), tr(command.text), command.shortcut,
+                                     [this, run = command.run] { (m_surface->*run)(); });
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_surface->addAction(action);
+    }
+}
+
+void DesignerWindow::BuildInsertCommands()
+{
     QMenu *insert = menuBar()->addMenu(tr("&Insert"));
     m_toolbar->addSeparator();
     for (const Kind &kind : kObjects) {
@@ -144,6 +192,29 @@ void DesignerWindow::BuildCommands()
         AddCommand(bands, QStringLiteral("Insert.") + className, tr(kind.text), {},
                    [this, className] { InsertBand(className); });
     }
+}
+
+void DesignerWindow::BuildViewCommands()
+{
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(AddCommand(view, QStringLiteral("ZoomIn"), tr("Zoom &in"), QKeySequence::ZoomIn,
+                                    [this] { m_surface->SetZoom(m_surface->Zoom() * 1.25); }));
+    m_toolbar->addAction(AddCommand(view, QStringLiteral("ZoomOut"), tr("Zoom &out"), QKeySequence::ZoomOut,
+                                    [this] { m_surface->SetZoom(m_surface->Zoom() / 1.25); }));
+    AddCommand(view, QStringLiteral("ActualSize"), tr("&Actual size"), QKeySequence(Qt::CTRL | Qt::Key_0),
+               [this] { m_surface->SetZoom(1); });
+    m_toolbar->addAction(AddCommand(view, QStringLiteral("FitWidth"), tr("&Fit width"), {},
+                                    [this] { m_surface->FitToWidth(); }));
+    view->addSeparator();
+    QAction *grid = AddCommand(view, QStringLiteral("Grid"), tr("Show &grid"), {}, {});
+    grid->setCheckable(true);
+    grid->setChecked(m_preferences.GridVisible);
+    connect(grid, &QAction::toggled, m_surface, &report::designer::DesignSurface::SetGridVisible);
+    QAction *snap = AddCommand(view, QStringLiteral("Snap"), tr("&Snap to grid"), {}, {});
+    snap->setCheckable(true);
+    snap->setChecked(m_preferences.SnapToGrid);
+    connect(snap, &QAction::toggled, m_surface, &report::designer::DesignSurface::SetSnapToGrid);
 }
 
 void DesignerWindow::ShowTitle()
@@ -255,32 +326,10 @@ void DesignerWindow::PreviewReport()
     preview.exec();
 }
 
-report::Component *DesignerWindow::TargetBand()
-{
-    for (report::Component *picked = m_selection->Primary(); picked; picked = picked->Parent())
-        if (dynamic_cast<report::Band *>(picked))
-            return picked;
-    for (report::ReportPage *page : m_document->Model().Pages())
-        if (!page->Bands().empty())
-            return page->Bands().front();
-    return nullptr;
-}
-
 void DesignerWindow::InsertObject(const QString &className)
 {
-    report::Component *band = TargetBand();
-    if (!band)
-        return;
-    const QRectF box(report::MmToUnits(kNewObjectLeftMm), report::MmToUnits(kNewObjectTopMm),
-                     report::MmToUnits(kNewObjectWidthMm), report::MmToUnits(kNewObjectHeightMm));
-    std::unique_ptr<report::View> object = DesignObjects::NewObject(m_document->Model(), className, box, m_settings);
-    if (!object)
-        return;
-    report::Component *placed = object.get();
-    std::vector<std::unique_ptr<report::Component>> objects;
-    objects.push_back(std::move(object));
-    m_document->InsertObjects(*band, std::move(objects), -1, tr("Insert %1").arg(placed->Name));
-    m_selection->Select(placed);
+    m_surface->BeginInsert(className);
+    statusBar()->showMessage(tr("Click on a band where the new object is to go; Esc cancels."));
 }
 
 void DesignerWindow::InsertBand(const QString &className)
@@ -310,6 +359,9 @@ void DesignerWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_preferences.Geometry = saveGeometry();
+    m_preferences.Zoom = m_surface->Zoom();
+    m_preferences.GridVisible = m_surface->GridVisible();
+    m_preferences.SnapToGrid = m_surface->SnapToGrid();
     m_preferences.Save();
     event->accept();
     if (m_loop)

@@ -16,8 +16,13 @@ class QCloseEvent;
 class QEventLoop;
 class QMenu;
 class QToolBar;
+class DesignerPanels;
 class TfrxDesigner;
 class TfrxReport;
+
+namespace report::designer {
+class DesignSurface;
+}
 
 // The designer's modal window on one report: the page in the centre, the
 // panels in docks around it, and the commands in menus, a toolbar and the
@@ -35,6 +40,8 @@ public:
     DesignSelection &Selection() { return *m_selection; }
     const TfrxDesigner &Settings() const { return m_settings; }
     const DesignerPreferences &Preferences() const { return m_preferences; }
+    report::designer::DesignSurface &Surface() { return *m_surface; }
+    DesignerPanels &Panels() { return *m_panels; }
 
     // Shows the window modally and returns when it has closed.
     void Exec();
@@ -55,7 +62,7 @@ public slots:
     bool SaveReportAs();
     void PreviewReport();
     // Places a new object of className (TfrxMemoView, TfrxBarCodeView, ...)
-    // where the operator clicks next, or on the selected band.
+    // where the operator clicks next on the page.
     void InsertObject(const QString &className);
     // Adds a band of className to the page shown and selects it.
     void InsertBand(const QString &className);
@@ -64,20 +71,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An action in menu; run, when given, runs guarded on a trigger.
     QAction *AddCommand(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut,
                         std::function<void()> run);
-    void BuildCommands();
+    void BuildFileCommands();
+    void BuildEditCommands();
+    void BuildViewCommands();
+    void BuildInsertCommands();
     void ShowTitle();
     // Asks whether to save unsaved changes; false when the operator cancels
     // or the save fails.
     bool MaySetDesignAside();
-    report::Component *TargetBand();
 
     TfrxReport &m_report;
     const TfrxDesigner &m_settings;
     std::unique_ptr<ReportDocument> m_document;
     std::unique_ptr<DesignSelection> m_selection;
     DesignerPreferences m_preferences;
+    report::designer::DesignSurface *m_surface;
+    DesignerPanels *m_panels;
     QToolBar *m_toolbar = nullptr;
     QEventLoop *m_loop = nullptr;
 };
