@@ -15,10 +15,6 @@ using Fn = ExpressionFunction;
 using Type = ExpressionValue::Type;
 using Value = ExpressionValue;
 
-// The largest double below 2^63 and its negative: wider values have no
-// whole number of 64 bits.
-constexpr double kWholeLimit = 9223372036854774784.0;
-
 TFormatSettings SettingsOf(const QLocale &locale)
 {
     return {locale.decimalPoint(), locale.groupSeparator()};
@@ -178,10 +174,10 @@ private:
             return args_[0];
         const double x = args_[0].AsFloat();
         // Round goes to the nearest whole number, halves to the even one.
-        const double whole = function_ == Fn::Round ? std::nearbyint(x) : std::trunc(x);
-        if (!(std::fabs(whole) <= kWholeLimit))
+        const auto whole = Value::Float(function_ == Fn::Round ? std::nearbyint(x) : std::trunc(x)).WholeNumber();
+        if (!whole)
             return Value::Error(QStringLiteral("The result is too large for a whole number."));
-        return Value::Integer(static_cast<qint64>(whole));
+        return Value::Integer(*whole);
     }
 
     // %[-][width][.precision]type with types d u x e f g n m s, and %%.
