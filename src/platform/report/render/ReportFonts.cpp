@@ -20,18 +20,31 @@ QStringList PersianFallbacks()
     return {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")};
 }
 
-// Asking the font database is slow, and every memo of every scan asks; the
-// answer for a name does not change while the program runs.
-bool IsMapped(const QString &family)
+// The families to try for a mapped name: the name, its substitutes, then
+// the Persian-capable faces; empty for a name that no installed face
+// answers. Asking the font database is slow, and every memo of every scan
+// asks; the answer for a name does not change while the program runs.
+QHash<QString, QStringList> &KnownFamilies()
 {
-    static QHash<QString, bool> known;
-    const auto found = known.constFind(family);
-    if (found != known.cend())
-        return *found;
-    const QStringList families = QStringList{family} + QFont::substitutes(family);
-    const bool mapped = std::any_of(families.cbegin(), families.cend(), [](const QString &f) { return QFontDatabase::hasFamily(f); });
-    known.insert(family, mapped);
-    return mapped;
+    static QHash<QString, QStringList> known;
+    return known;
+}
+
+const QStringList &FamiliesFor(const QString &family)
+{
+    QHash<QString, QStringList> &known = KnownFamilies();
+    auto found = known.constFind(family);
+    if (found == known.cend()) {
+        QStringList families = QStringList{family} + QFont::substitutes(family);
+        if (std::none_of(families.cbegin(), families.cend(), [](const QString &f) { return QFontDatabase::hasFamily(f); })) {
+            families.clear();
+        } else {
+            families += PersianFallbacks();
+            families.removeDuplicates();
+        }
+        found = known.insert(family, families);
+    }
+    return *found;
 }
 
 } // namespace
@@ -44,6 +57,7 @@ void InstallFontSubstitutions()
         return true;
     }();
     Q_UNUSED(loaded);
+    KnownFamilies().clear();
     const QStringList persian = PersianFallbacks();
     QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans")} + persian);
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), persian);
@@ -58,11 +72,8 @@ QFont FontFromTemplate(const QString &family, int height, int style)
     // Courier New) are left to the system's own matching, which finds their
     // metric twins.
     QFont font(family);
-    if (IsMapped(family)) {
-        QStringList families = QStringList{family} + QFont::substitutes(family) + PersianFallbacks();
-        families.removeDuplicates();
+    if (const QStringList &families = FamiliesFor(family); !families.isEmpty())
         font.setFamilies(families);
-    }
     font.setPixelSize(std::max(1, std::abs(height)));
     font.setBold(style & 1);
     font.setItalic(style & 2);
