@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using report::Component;
 using report::templatetext::FormatNumber;
@@ -657,23 +658,48 @@ QWidget *PropertyInspector::Editor(const QString &section, const QString &attrib
     return nullptr;
 }
 
-void PropertyInspector::ScheduleRefresh()
+void PropertyInspector::ScheduleRefresh(const QString &attribute)
 {
     // A drag or a paste changes many properties in one go: the rows are read
-    // again once, when the change is complete.
+    // again once, when the change is complete, and while the selection stays
+    // only the rows of the properties that changed.
+    if (attribute.isEmpty())
+        fullRefreshPending_ = true;
+    else
+        changedAttributes_.insert(attribute);
     if (refreshPending_)
         return;
     refreshPending_ = true;
     QTimer::singleShot(0, this, [this] {
         refreshPending_ = false;
-        Refresh();
+        const QSet<QString> changed = std::exchange(changedAttributes_, {});
+        // The fields offered depend on the dataset.
+        if (std::exchange(fullRefreshPending_, false) || changed.contains(QStringLiteral("DataSetName")))
+            Refresh();
+        else
+            RefreshRows(changed);
     });
 }
 
-void PropertyInspector::PropertyChanged(Component &component, const QString &)
+void PropertyInspector::RefreshRows(const QSet<QString> &attributes)
 {
-    if (!refreshPending_ && !stale_ && selection_.Contains(&component))
-        ScheduleRefresh();
+    if (stale_ || selection_.IsEmpty())
+        return;
+    loading_ = true;
+    if (attributes.contains(QStringLiteral("Name")))
+        heading_->setText(Heading());
+    for (const Row &row : rows_)
+        if (attributes.contains(QString::fromLatin1(row.Definition->Attribute)) && row.Form->isRowVisible(row.Editor))
+            Load(row);
+    loading_ = false;
+}
+
+void PropertyInspector::PropertyChanged(Component &component, const QString &attributeName)
+{
+    if (stale_ || fullRefreshPending_ || changedAttributes_.contains(attributeName))
+        return;
+    if (selection_.Contains(&component))
+        ScheduleRefresh(attributeName);
 }
 
 void PropertyInspector::ReportReset()

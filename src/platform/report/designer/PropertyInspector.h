@@ -58,7 +58,9 @@ private:
     // Whether every selected object has the row; properties holds each
     // one's property names.
     bool Shows(const Row &row, const std::vector<QSet<QString>> &properties) const;
-    void ScheduleRefresh();
+    // Reads all rows again soon, or with an attribute only its rows.
+    void ScheduleRefresh(const QString &attribute = {});
+    void RefreshRows(const QSet<QString> &attributes);
     void Load(const Row &row);
     QStringList Values(const QString &attribute) const;
     // One undo step: change is asked, for each selected object, what to set.
@@ -81,4 +83,6 @@ private:
     bool loading_ = false;
     bool stale_ = false; // the report was replaced and the selection not yet told
     bool refreshPending_ = false;
+    bool fullRefreshPending_ = false;
+    QSet<QString> changedAttributes_;
 };
