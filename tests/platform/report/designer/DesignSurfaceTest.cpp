@@ -2,6 +2,7 @@
 
 #include "display/template/BuiltInTemplate.h"
 #include "platform/report/render/PngOutput.h"
+#include "support/TestSupport.h"
 #include "platform/core/MessageSink.h"
 #include "platform/report/designer/DesignSelection.h"
 #include "platform/report/designer/FieldReference.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -140,6 +142,36 @@ TEST(DesignSurface, DrawsThePageBandsAndCaptionsAsTheyStand)
     const QColor middle = shot.pixelColor(band.center().toPoint() + QPoint(0, -5));
     EXPECT_GT(middle.green(), middle.red());
     EXPECT_NEAR(band.top() - d.Box("ReportTitle1").top(), MmToUnits(17), 1);
+}
+
+// Real templates: each shows, and a click on any object picks the one drawn
+// on top there.
+TEST(DesignSurface, SampleTemplatesShowAndTheirObjectsArePicked)
+{
+    const QDir folder(testsupport::TemplateFixturesDir());
+    const QStringList samples = folder.entryList({"*.fr3"}, QDir::Files);
+    ASSERT_FALSE(samples.isEmpty());
+    const auto quiet = platform::SetMessageHandler([](const QString &) {});
+    for (const QString &sample : samples) {
+        QFile file(folder.filePath(sample));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        Designer d(file.readAll());
+        d.surface->FitToWidth();
+        SavePng(d.surface->grab().toImage(), "designer-" + QFileInfo(sample).baseName());
+        for (const auto &object : d.surface->Layout().Objects()) {
+            const QRectF box = object.rect.normalized();
+            if (box.width() < 2 || box.height() < 2 || !QRectF(QPointF(0, 0), d.surface->Layout().Page().Size()).contains(box.center()))
+                continue;
+            const QPoint at = d.surface->ToViewport(box.center()).toPoint();
+            if (!d.View()->rect().contains(at))
+                continue;
+            QTest::mouseClick(d.View(), Qt::LeftButton, {}, at);
+            const auto *top = d.surface->Layout().ObjectAt(d.surface->ToPage(at), 3 / d.surface->Zoom());
+            ASSERT_NE(top, nullptr) << sample.toStdString();
+            EXPECT_EQ(d.Selected(), std::vector<QString>{top->view->Name}) << sample.toStdString();
+        }
+    }
+    platform::SetMessageHandler(quiet);
 }
 
 TEST(DesignSurface, ClickShiftClickRubberBandAndTabPick)
