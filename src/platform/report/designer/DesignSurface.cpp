@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace report::designer {
 
@@ -612,7 +613,52 @@ void DesignSurface::ChangeBoxes(const std::vector<Component *> &objects,
 void DesignSurface::FinishMove()
 {
     const QPointF offset = m_offset;
-    ChangeBoxes(m_moving, [&](const QRectF &box) { return box.translated(offset); }, tr("Move"));
+    const auto moved = [&](const QRectF &box) { return box.translated(offset); };
+    // An object whose top left corner lands on another band goes into it,
+    // on that band's grid.
+    std::vector<Component *> staying;
+    std::vector<Component *> leaving;
+    std::map<QString, std::pair<Component *, QPointF>> arrivals; // by name: the new band, the place in it
+    for (Component *component : m_moving) {
+        const QPointF corner = moved(BoxOf(component)).topLeft();
+        const auto *place = Layout().BandAt(corner);
+        const bool leaves = dynamic_cast<View *>(component) && dynamic_cast<Band *>(component->Parent()) &&
+                            !component->Name.isEmpty() && place && place->rect.contains(corner) &&
+                            place->band != component->Parent();
+        if (!leaves) {
+            staying.push_back(component);
+            continue;
+        }
+        leaving.push_back(component);
+        arrivals[component->Name] = {Editable(place->band), PlaceIn(place->rect, corner)};
+    }
+    if (leaving.empty()) {
+        ChangeBoxes(staying, moved, tr("Move"));
+        return;
+    }
+    // Taken out and put back in through the template text, as a cut and a
+    // paste would, all in one step.
+    m_document.UndoStack().beginMacro(tr("Move"));
+    ChangeBoxes(staying, moved, tr("Move"));
+    const std::unique_ptr<QMimeData> carried =
+        ObjectsToMime(m_document.Model(), std::vector<const Component *>(leaving.begin(), leaving.end()));
+    m_document.RemoveObjects(leaving, tr("Move"));
+    std::map<Component *, std::vector<std::unique_ptr<Component>>> byBand;
+    std::vector<Component *> picked = staying;
+    for (auto &object : ObjectsFromMime(*carried, m_document.Model())) {
+        const auto arrival = arrivals.find(object->Name);
+        auto *view = dynamic_cast<View *>(object.get());
+        if (arrival == arrivals.end() || !view)
+            continue;
+        view->Left = arrival->second.second.x();
+        view->Top = arrival->second.second.y();
+        picked.push_back(object.get());
+        byBand[arrival->second.first].push_back(std::move(object));
+    }
+    for (auto &[band, objects] : byBand)
+        m_document.InsertObjects(*band, std::move(objects), -1, tr("Move"));
+    m_document.UndoStack().endMacro();
+    m_selection.Set(picked);
 }
 
 void DesignSurface::FinishResize()

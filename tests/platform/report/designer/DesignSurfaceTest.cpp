@@ -241,6 +241,34 @@ TEST(DesignSurface, ADragMovesOnTheGridAsOneStepThatUndoesToTheSameBytes)
     EXPECT_NEAR(memo.Top, top - 5, 1e-6);
 }
 
+TEST(DesignSurface, AnObjectDraggedOntoAnotherBandMovesIntoIt)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport><TfrxReportPage Name="Page1">
+<TfrxPageHeader Name="PageHeader1" Top="20" Height="100" Width="700"><TfrxMemoView Name="Memo1" Left="37.7953" Top="18.89765" Width="100" Height="20" Text="a"/><TfrxMemoView Name="Memo2" Left="200" Top="80" Width="100" Height="20" Text="b"/></TfrxPageHeader>
+<TfrxMasterData Name="MasterData1" Top="160" Height="100" Width="700"/>
+</TfrxReportPage></TfrxReport>)";
+    Designer d(xml);
+    const QByteArray before = d.Bytes();
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo1"));
+    QTest::mouseClick(d.View(), Qt::LeftButton, Qt::ShiftModifier, d.Centre("Memo2"));
+    // 170 pixels down: Memo1's corner lands on the data band, Memo2's below
+    // it, on no band, so Memo2 stays in its own.
+    d.Drag(d.Centre("Memo1"), d.Centre("Memo1") + QPoint(0, 170));
+    auto &memo = d.Get<MemoView>("Memo1");
+    EXPECT_EQ(memo.Parent(), d.Find("MasterData1"));
+    EXPECT_EQ(memo.Text, "a");
+    EXPECT_NEAR(memo.Left, 37.7953, 1e-3);
+    EXPECT_NEAR(memo.Top, 18.89765 + 170 - 140, MmToUnits(0.5));
+    EXPECT_TRUE(OnGrid(memo.Top));
+    EXPECT_EQ(d.Find("Memo2")->Parent(), d.Find("PageHeader1"));
+    EXPECT_NEAR(d.Get<MemoView>("Memo2").Top, 80 + 170, MmToUnits(0.5));
+    EXPECT_EQ(d.Selected(), (std::vector<QString>{"Memo2", "Memo1"}));
+    EXPECT_EQ(d.document->UndoStack().count(), 1);
+    d.document->UndoStack().undo();
+    EXPECT_EQ(d.Bytes(), before);
+}
+
 TEST(DesignSurface, GripsResizeAndKeysNudge)
 {
     Designer d;
