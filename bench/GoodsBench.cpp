@@ -7,6 +7,7 @@
 #include "display/goods/GoodsFileWriter.h"
 #include "display/lookup/GoodsLookup.h"
 #include "program/DataPath.h"
+#include "support/CollidingBarcodes.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,40 +29,68 @@ QString Barcode(int goods, int slot)
     return QStringLiteral("626%1%2").arg(goods, 9, 10, QLatin1Char('0')).arg(slot);
 }
 
-// Goods files of a given size, written once per run: each goods with two
-// barcodes and one price record.
+// Goods files written once per run.
 class Shop {
 public:
-    explicit Shop(int goods)
-        : m_goods(goods)
+    Shop(const QList<GoodsRow> &goods, const QList<PriceRow> &prices)
     {
-        QList<GoodsRow> goodsRows;
-        QList<PriceRow> priceRows;
-        for (int i = 0; i < goods; ++i) {
-            goodsRows.append({i + 1, {Barcode(i, 0), Barcode(i, 1)}});
-            priceRows.append({i + 1, QString::number(100000 + i), kName, 15000, 14000, 13000, 12000, "1L"});
-        }
         QString error;
-        if (!GoodsFileWriter::WriteRows(m_dir.path(), goodsRows, priceRows, &error))
+        if (!GoodsFileWriter::WriteRows(m_dir.path(), goods, prices, &error))
             qFatal("%s", qPrintable(error));
     }
 
+    // A shop of a given size: each goods with two barcodes and one price
+    // record.
     static Shop &Of(int goods)
     {
         static std::map<int, std::unique_ptr<Shop>> shops;
         auto &shop = shops[goods];
-        if (!shop)
-            shop = std::make_unique<Shop>(goods);
-        gs_data_path = shop->m_dir.path() + "/";
-        return *shop;
+        if (!shop) {
+            QList<GoodsRow> goodsRows;
+            QList<PriceRow> priceRows;
+            for (int i = 0; i < goods; ++i) {
+                goodsRows.append({i + 1, {Barcode(i, 0), Barcode(i, 1)}});
+                priceRows.append({i + 1, QString::number(100000 + i), kName, 15000, 14000, 13000, 12000, "1L"});
+            }
+            shop = std::make_unique<Shop>(goodsRows, priceRows);
+        }
+        return shop->Use();
     }
 
-    int Goods() const { return m_goods; }
+    // 5,000 goods with 20 barcodes of 20 digits each: ordinary barcodes, or
+    // ones that all share their low 12 bits under the unseeded hash that the
+    // index once used, which made every insert probe through a pile of them.
+    static Shop &WithManyBarcodes(bool colliding)
+    {
+        static std::map<bool, std::unique_ptr<Shop>> shops;
+        auto &shop = shops[colliding];
+        if (!shop) {
+            constexpr int kGoods = 5000;
+            constexpr int kSlots = 20;
+            QStringList barcodes = testsupport::CollidingBarcodes(colliding ? kGoods * kSlots : 0, 12);
+            for (int i = 0; barcodes.size() < kGoods * kSlots; ++i)
+                barcodes << QStringLiteral("62%1").arg(i * 7919LL, 18, 10, QLatin1Char('0'));
+            QList<GoodsRow> goodsRows;
+            QList<PriceRow> priceRows;
+            for (int i = 0; i < kGoods; ++i) {
+                goodsRows.append({i + 1, barcodes.mid(i * kSlots, kSlots)});
+                priceRows.append({i + 1, QString::number(100000 + i), kName, 15000, 14000, 13000, 12000, "1L"});
+            }
+            shop = std::make_unique<Shop>(goodsRows, priceRows);
+        }
+        return shop->Use();
+    }
+
     QString Path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
 private:
+    Shop &Use()
+    {
+        gs_data_path = m_dir.path() + "/";
+        return *this;
+    }
+
     QTemporaryDir m_dir;
-    int m_goods;
 };
 
 // A loaded table that lives for the whole run.
@@ -93,6 +122,15 @@ void BM_Load(benchmark::State &state)
 void BM_LoadLinearJoin(benchmark::State &state)
 {
     Load(state, GoodsSearch::Linear);
+}
+
+// 5,000 goods with 100,000 barcodes: range 0 ordinary, 1 colliding.
+void BM_LoadManyBarcodes(benchmark::State &state)
+{
+    Shop::WithManyBarcodes(state.range(0) != 0);
+    GoodsTable table;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GoodsFileReader::Load(table));
 }
 
 // The floor: both files read whole, each in one pass, into one buffer that
@@ -192,6 +230,7 @@ BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOverReadFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLinearJoin)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadManyBarcodes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupFirst)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupLast)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupMiss)->Arg(100000)->Unit(benchmark::kMicrosecond);
