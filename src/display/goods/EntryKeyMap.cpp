@@ -28,9 +28,6 @@ void EntryKeyMap::FreeBuckets::operator()(Bucket *buckets) const
 void EntryKeyMap::Clear()
 {
     m_table = nullptr;
-    m_buckets.reset();
-    m_size = 0;
-    m_mask = 0;
     m_used = 0;
 }
 
@@ -38,7 +35,8 @@ void EntryKeyMap::NewBuckets(size_t size)
 {
     m_buckets.reset(static_cast<Bucket *>(AllocateLarge(size * sizeof(Bucket))));
     if (m_buckets == nullptr) {
-        Clear();
+        m_table = nullptr;
+        m_size = 0;
         throw std::bad_alloc();
     }
     std::fill_n(m_buckets.get(), size, Bucket{0, 0});
@@ -49,7 +47,11 @@ void EntryKeyMap::NewBuckets(size_t size)
 void EntryKeyMap::Reset(const TGoodsEntry *table, qsizetype keys)
 {
     Clear();
-    NewBuckets(std::bit_ceil(std::max(kFewestBuckets, (size_t(keys) * 4 + 2) / 3)));
+    const size_t size = std::bit_ceil(std::max(kFewestBuckets, (size_t(keys) * 4 + 2) / 3));
+    if (size == m_size)
+        std::fill_n(m_buckets.get(), size, Bucket{0, 0});
+    else
+        NewBuckets(size);
     m_table = table;
 }
 

@@ -32,6 +32,7 @@ public:
     // Empties the map and points it at table, with room for about `keys`
     // keys before it grows. At most MaxElements(field) elements.
     void Reset(const TGoodsEntry *table, qsizetype keys);
+    // Empties the map; its buckets stay for the next Reset of the same size.
     void Clear();
 
     // Key k of element i: i shifted past k's bits, so that no division

@@ -57,7 +57,7 @@ void GoodsIndex::Clear()
     m_codes.Clear();
     m_barcodes.Clear();
     m_serials.Clear();
-    std::vector<quint32>().swap(m_refs);
+    m_refs.clear();
 }
 
 void GoodsIndex::Reset(const TGoodsEntry *table, qint32 records)

@@ -18,6 +18,7 @@ public:
 
     GoodsIndex();
 
+    // Empties the index; its memory stays for the next load.
     void Clear();
 
     // Empties the index and points it at table, sized for `records` goods

@@ -24,7 +24,7 @@ void GoodsTable::Free()
     m_entries.reset();
     m_capacity = 0;
     m_count = 0;
-    m_index.Clear();
+    m_index = GoodsIndex();
 }
 
 qint32 GoodsTable::FirstWithCode(qint32 code, GoodsSearch how) const
