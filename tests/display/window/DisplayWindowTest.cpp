@@ -8,6 +8,7 @@
 #include "platform/data/TMemoryDatabase.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
+#include "platform/vcl/TImageList.h"
 #include "platform/vcl/TLabel.h"
 #include "platform/vcl/TListBox.h"
 #include "platform/vcl/TRzBorder.h"
@@ -24,6 +25,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 namespace {
@@ -105,6 +107,44 @@ TEST_F(DisplayWindowTest, SettingsDisplayShowsToolbarListAndClock)
                                                 QStringLiteral("6261107000017"), QStringLiteral("6260000004321")}));
     EXPECT_EQ(window->GoodsTable.Count(), 5);
     EXPECT_EQ(window->focusWidget(), list);
+}
+
+// Each tool button shows its hint and the pictures of its indices, normal
+// and disabled; the buttons take no focus, so Tab goes between the list and
+// the barcode box only.
+TEST_F(DisplayWindowTest, ToolButtonsHintsPicturesAndTabOrder)
+{
+    const auto window = Open(1);
+    struct Button {
+        TRzToolButton *button;
+        const char *hint;
+        int picture;
+    };
+    const Button buttons[] = {
+        {window->BtnExit, "Exit", 0},
+        {window->BtnEdit, "Edit", 2},
+        {window->BtnRefresh, "Refresh", 4},
+    };
+    for (const Button &b : buttons) {
+        SCOPED_TRACE(b.hint);
+        EXPECT_EQ(b.button->toolTip(), QLatin1String(b.hint));
+        const QIcon icon = b.button->findChild<QToolButton *>()->icon();
+        EXPECT_EQ(icon.pixmap(16, QIcon::Normal).toImage(), window->ImageList1->Picture(b.picture).toImage());
+        EXPECT_EQ(icon.pixmap(16, QIcon::Disabled).toImage(), window->ImageList1->Picture(b.picture + 1).toImage());
+        EXPECT_FALSE(b.button->TabStop());
+    }
+    std::vector<TControl *> inToolbar = window->RzToolbar1->TabOrderedChildren();
+    EXPECT_EQ(inToolbar, (std::vector<TControl *>{window->BtnExit, window->BtnEdit, window->BtnRefresh}));
+    EXPECT_EQ(window->TabOrderedChildren(),
+              (std::vector<TControl *>{window->RzToolbar1, window->RzPanel1, window->RzPanel2}));
+
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        visited << TControl::ControlOf(window->focusWidget())->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("cxTextEdit1"), QStringLiteral("ListBox1"),
+                                    QStringLiteral("cxTextEdit1")}));
 }
 
 TEST_F(DisplayWindowTest, AnyOtherModeIsTheCustomerDisplay)

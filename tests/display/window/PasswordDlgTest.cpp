@@ -82,6 +82,35 @@ TEST_F(PasswordDlgTest, FormAsDesigned)
               QRect(150, 59, 75, 25));
 }
 
+// The label at its place, the dialog's colour and fixed dialog frame, and Tab
+// going round the password box, OK and Cancel.
+TEST_F(PasswordDlgTest, LayoutColourFrameAndTabOrder)
+{
+    TPasswordDlg dlg(nullptr);
+    std::vector<QWidget *> visited;
+    QSize minimum;
+    QSize maximum;
+    RunDialog(dlg, [&](TPasswordDlg &d) {
+        minimum = d.minimumSize();
+        maximum = d.maximumSize();
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            visited.push_back(TControl::ControlOf(d.focusWidget()));
+        }
+        d.CancelBtn->Click();
+    });
+    EXPECT_EQ(dlg.Label1->pos(), QPoint(8, 9));
+    EXPECT_EQ(dlg.palette().color(QPalette::Window), QColor(clBtnFace));
+    EXPECT_TRUE(dlg.autoFillBackground());
+    const Qt::WindowFlags flags = dlg.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(minimum, QSize(233, 93));
+    EXPECT_EQ(maximum, QSize(233, 93));
+    EXPECT_EQ(visited, (std::vector<QWidget *>{dlg.OKBtn, dlg.CancelBtn, dlg.Password}));
+}
+
 TEST_F(PasswordDlgTest, OpensCentredWithTheFocusInThePasswordBox)
 {
     TPasswordDlg dlg(nullptr);
