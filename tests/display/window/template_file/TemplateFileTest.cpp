@@ -3,6 +3,7 @@
 
 #include "display/template/BuiltInTemplate.h"
 #include "display/template/TemplatePath.h"
+#include "platform/report/template/MemoView.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/TRzToolButton.h"
@@ -75,6 +76,27 @@ TEST_F(TemplateFileTest, TheFileReplacesTheBuiltInTemplateAndEditReadsItAgain)
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
     Scan(*window, QStringLiteral("6260100300014"));
     EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("دلار"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// Edit reads a file only where there is one: with the file gone, the
+// designer opens on the template in memory, and the page keeps showing it.
+TEST_F(TemplateFileTest, EditWithoutAFileKeepsTheTemplateInMemory)
+{
+    WriteTemplateFile(QStringLiteral("تومان"));
+    const auto window = Open(1);
+    ASSERT_TRUE(QFile::remove(display::TemplatePath()));
+    QString designedCurrency;
+    const DesignerAnswer answer([&](DesignerWindow &designer) {
+        const auto *memo = dynamic_cast<const report::MemoView *>(
+            designer.Document().Model().FindComponent(QStringLiteral("Memo5")));
+        designedCurrency = memo ? memo->Text : QString();
+    });
+    window->BtnEdit->OnClick(window->BtnEdit);
+    EXPECT_EQ(answer.Shown(), 1);
+    EXPECT_EQ(designedCurrency, QStringLiteral("تومان"));
+    Scan(*window, QStringLiteral("6260100300014"));
+    EXPECT_EQ(PrintedText(*window, "Memo5"), QStringLiteral("تومان"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
