@@ -1,8 +1,15 @@
 #include "DisplayWindowFixture.h"
 
+#include "platform/vcl/TLabel.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TRzPanel.h"
 #include "platform/vcl/TTimer.h"
+#include "platform/vcl/TcxClock.h"
+#include "platform/vcl/TcxTextEdit.h"
+#include "support/Ink.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 
 // Pictures of the display as the customer and the operator see it, at a
@@ -63,12 +70,33 @@ TEST_F(DisplayScreenshotTest, CustomerDisplayAfterAMiss)
     ExpectPriceBox(Save(*window, "customer-not-found.png"));
 }
 
+// The settings display's top panel as drawn: the caption's text inside its
+// label from the label's left edge (its trailing blank reads at the left),
+// the frame, the scanned code, a clock face and the list.
 TEST_F(DisplayScreenshotTest, SettingsDisplayWithListAndClock)
 {
     const auto window = OpenOnScreen(1);
     window->Timer1->OnTimer(window->Timer1);
     Scan(*window, QStringLiteral("6261107000017"));
-    Save(*window, "settings.png");
+    const QImage picture = Save(*window, "settings.png");
+    const auto place = [&window](const QWidget *part) { return QRect(part->mapTo(window.get(), QPoint()), part->size()); };
+    const int panelTop = window->RzPanel1->y();
+
+    const QRect caption = place(window->RzLabel1);
+    EXPECT_EQ(caption.topLeft(), QPoint(56, panelTop + 24));
+    const QRect captionInk = testsupport::InkIn(picture, caption.adjusted(-20, 0, 20, 0));
+    EXPECT_TRUE(caption.contains(captionInk));
+    const int blank = QFontMetrics(window->RzLabel1->font()).horizontalAdvance(u' ');
+    EXPECT_LE(captionInk.left() - caption.left(), blank + 2);
+    EXPECT_GE(captionInk.right(), caption.right() - 2);
+
+    // The frame's left line at 16, from 6 below the panel's top.
+    EXPECT_EQ(picture.pixel(15, panelTop + 56), qRgb(240, 240, 240));
+    EXPECT_NE(picture.pixel(16, panelTop + 56), qRgb(240, 240, 240));
+    const QRect box = place(window->cxTextEdit1);
+    EXPECT_GT(testsupport::InkIn(picture, box.adjusted(4, 4, -4, -4), qRgb(255, 255, 255)).width(), 50);
+    EXPECT_GT(testsupport::InkIn(picture, place(window->cxClock1)).width(), 100);
+    EXPECT_GT(testsupport::InkIn(picture, place(window->ListBox1), qRgb(255, 255, 255)).height(), 30);
 }
 
 } // namespace
