@@ -2,6 +2,10 @@
 
 #include "DesignerTestSupport.h"
 
+#include "platform/report/designer/PropertyInspector.h"
+
+#include <QLineEdit>
+
 namespace {
 
 class ObjectTreeTest : public DesignedReportTest
@@ -103,6 +107,31 @@ TEST_F(ObjectTreeTest, FollowsChangesOfTheModel)
     document.UndoStack().undo();
     Settle();
     EXPECT_EQ(Outline().last(), u"    Currency (Text)");
+}
+
+// Open and New replace the report under the views: what was selected is
+// gone, and the tree shows the new report.
+TEST_F(ObjectTreeTest, ANewReportReplacesEverythingShown)
+{
+    PropertyInspector inspector(document, selection);
+    selection.Set({&Object(QStringLiteral("Memo3")), &Object(QStringLiteral("BarCode1"))});
+    Settle();
+    report.LoadFromTemplateBytes(QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.4.17">
+  <TfrxReportPage Name="Other">
+    <TfrxPageHeader Name="PageHeader1" Height="40"/>
+  </TfrxReportPage>
+</TfrxReport>
+)"));
+    Settle();
+    EXPECT_EQ(Outline(), QStringList({QStringLiteral("Other (Page)"), QStringLiteral("  PageHeader1 (Page header band)")}));
+    EXPECT_TRUE(selection.IsEmpty());
+    EXPECT_FALSE(inspector.Editor(QStringLiteral("Object"), QStringLiteral("Name"))->isVisibleTo(&inspector));
+
+    Click(QStringLiteral("PageHeader1"));
+    Settle();
+    EXPECT_EQ(qobject_cast<QLineEdit *>(inspector.Editor(QStringLiteral("Object"), QStringLiteral("Name")))->text(),
+              u"PageHeader1");
 }
 
 } // namespace
