@@ -79,11 +79,6 @@ QSizeF DefaultSize(const QString &className)
     return QSizeF(width, width);
 }
 
-bool IsPlaced(const Component *component)
-{
-    return dynamic_cast<const View *>(component) || dynamic_cast<const Band *>(component);
-}
-
 } // namespace
 
 DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selection, const TfrxDesigner &settings,
@@ -106,11 +101,24 @@ DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selectio
                                             tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
     };
     m_document.Model().AddObserver(this);
+    connect(&m_selection, &DesignSelection::changed, this, &DesignSurface::SelectionChanged);
+}
+
+void DesignSurface::SelectionChanged()
+{
+    // Something picked elsewhere (in the object tree) on another page
+    // brings that page into view.
+    for (const Component *up = m_selection.Primary(); up; up = up->Parent()) {
+        const std::vector<ReportPage *> pages = m_document.Model().Pages();
+        const auto page = std::find(pages.begin(), pages.end(), up);
+        if (page != pages.end() && *page != CurrentPage()) {
+            SetPageIndex(static_cast<int>(page - pages.begin()));
+            return;
+        }
+    }
     // The captions of selected bands are drawn with the page.
-    connect(&m_selection, &DesignSelection::changed, this, [this] {
-        m_cacheValid = false;
-        viewport()->update();
-    });
+    m_cacheValid = false;
+    viewport()->update();
 }
 
 DesignSurface::~DesignSurface()
@@ -129,6 +137,7 @@ void DesignSurface::ReportReset()
 {
     m_gesture = Gesture::None;
     m_moving.clear();
+    m_pickedAlone = nullptr;
     ModelChanged();
 }
 
@@ -207,6 +216,16 @@ Component *DesignSurface::TargetAt(QPointF pagePoint, QRectF &container)
         return nullptr;
     container = layout.Printable();
     return page;
+}
+
+bool DesignSurface::IsShown(const Component *component)
+{
+    const render::DesignPage &layout = Layout();
+    if (const auto *view = dynamic_cast<const View *>(component))
+        return layout.FindObject(view) != nullptr;
+    if (const auto *band = dynamic_cast<const Band *>(component))
+        return layout.FindBand(band) != nullptr;
+    return false;
 }
 
 QRectF DesignSurface::BoxOf(const Component *component)
@@ -394,7 +413,7 @@ void DesignSurface::paintEvent(QPaintEvent *)
     if (m_gesture == Gesture::Move)
         painter.PaintCarried(carried, carriedBands, selected, m_offset);
     for (Component *component : m_selection.Items()) {
-        if (!IsPlaced(component))
+        if (!IsShown(component))
             continue;
         const QRectF box = BoxOf(component);
         painter.PaintSelected(IsMoving(component) ? LiveBox(box) : box, dynamic_cast<Band *>(component) != nullptr);
@@ -423,7 +442,7 @@ std::vector<Component *> DesignSurface::SelectedPlaced()
 {
     std::vector<Component *> placed;
     for (Component *component : m_selection.Items()) {
-        if (IsPlaced(component))
+        if (IsShown(component))
             placed.push_back(component);
     }
     return placed;

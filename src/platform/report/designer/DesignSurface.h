@@ -121,6 +121,7 @@ private:
     void PropertyChanged(Component &component, const QString &attributeName) override;
     void ReportReset() override;
     void ModelChanged();
+    void SelectionChanged();
 
     ReportPage *CurrentPage() const;
     void UpdateScrollBars();
@@ -140,6 +141,8 @@ private:
     // The box an object or band shows in while a gesture changes it.
     QRectF LiveBox(const QRectF &box) const;
     QRectF BoxOf(const Component *component);
+    // Whether an object or band stands on the page shown.
+    bool IsShown(const Component *component);
     // The box an object's or band's place is measured from.
     QRectF ContainerOf(const Component *component);
 

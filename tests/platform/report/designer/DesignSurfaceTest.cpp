@@ -508,6 +508,22 @@ TEST(DesignSurface, AFieldDroppedOnABandBecomesABoundMemo)
     EXPECT_EQ(d.Find("Memo4"), nullptr);
 }
 
+TEST(DesignSurface, AnObjectPickedElsewhereOnAnotherPageBringsThatPage)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport><TfrxReportPage Name="Page1"><TfrxPageHeader Name="PageHeader1" Top="20" Height="100" Width="700"><TfrxMemoView Name="Memo1" Left="10" Top="10" Width="100" Height="20"/></TfrxPageHeader></TfrxReportPage>
+<TfrxReportPage Name="Page2"><TfrxPageHeader Name="PageHeader2" Top="20" Height="100" Width="700"><TfrxMemoView Name="Memo2" Left="300" Top="50" Width="100" Height="20"/></TfrxPageHeader></TfrxReportPage></TfrxReport>)";
+    Designer d(xml);
+    EXPECT_EQ(d.surface->PageIndex(), 0);
+    d.selection->Select(d.Find("Memo2"));
+    EXPECT_EQ(d.surface->PageIndex(), 1);
+    // The keys act on it there.
+    QTest::keyClick(d.surface.get(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(d.Get<MemoView>("Memo2").Left, 301);
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo2"));
+    EXPECT_EQ(d.Selected(), std::vector<QString>{"Memo2"});
+}
+
 TEST(DesignSurface, ZoomStaysWithinItsRangeAndFitsTheWidth)
 {
     Designer d;
