@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/report/designer/SelectionHandle.h"
+#include "platform/report/designer/SurfaceEdits.h"
+#include "platform/report/designer/SurfaceLayout.h"
 #include "platform/report/render/DesignPage.h"
 #include "platform/report/template/ReportObserver.h"
 
@@ -54,14 +56,14 @@ public:
 
     bool GridVisible() const { return m_gridVisible; }
     void SetGridVisible(bool visible);
-    bool SnapToGrid() const { return m_snap; }
+    bool SnapToGrid() const { return m_layout.Snaps(); }
     void SetSnapToGrid(bool snap);
     // The grid's step in millimetres.
-    double GridStep() const { return m_gridStepMm; }
+    double GridStep() const { return m_layout.GridStep(); }
     void SetGridStep(double millimetres);
 
     // Which of the report's pages is shown.
-    int PageIndex() const { return m_pageIndex; }
+    int PageIndex() const { return m_layout.PageIndex(); }
     void SetPageIndex(int index);
 
     // The next click on a band places an object of className there
@@ -123,28 +125,13 @@ private:
     void ModelChanged();
     void SelectionChanged();
 
-    ReportPage *CurrentPage() const;
     void UpdateScrollBars();
     void UpdateRulers();
     QPointF Origin() const;
-    double Snapped(double units) const;
-    double GridUnits() const;
-    // Where to put something in container's coordinates for a page point.
-    QPointF PlaceIn(const QRectF &container, QPointF pagePoint) const;
-    // The band under a page point, or the page itself inside the printable
-    // area outside every band; null elsewhere.
-    Component *TargetAt(QPointF pagePoint, QRectF &container);
-    // The component of the model that the layout shows as shown.
-    Component *Editable(const Component *shown) const;
 
     bool IsMoving(const Component *component) const;
     // The box an object or band shows in while a gesture changes it.
     QRectF LiveBox(const QRectF &box) const;
-    QRectF BoxOf(const Component *component);
-    // Whether an object or band stands on the page shown.
-    bool IsShown(const Component *component);
-    // The box an object's or band's place is measured from.
-    QRectF ContainerOf(const Component *component);
 
     void StartGesture(QMouseEvent *event);
     void FinishMove();
@@ -154,30 +141,20 @@ private:
     // A new object of className in box; a picture asks for its image file
     // and is null when none is chosen or the file holds no picture.
     std::unique_ptr<View> NewObjectAt(const QString &className, const QRectF &box);
-    void Nudge(QPointF by, bool resize);
-    void StepSelection(bool forward);
-    // The selected objects and bands, in drawing order.
-    std::vector<Component *> SelectedPlaced();
-    void ChangeBoxes(const std::vector<Component *> &objects, const std::function<QRectF(const QRectF &)> &change,
-                     const QString &text);
-    void InsertComponents(Component &parent, std::vector<std::unique_ptr<Component>> objects, const QString &text);
 
     ReportDocument &m_document;
     DesignSelection &m_selection;
     const TfrxDesigner &m_settings;
+    SurfaceLayout m_layout;
+    SurfaceEdits m_edits;
     DesignRuler *m_topRuler;
     DesignRuler *m_leftRuler;
     std::function<QString()> m_chooseImage;
 
     double m_zoom = 1.0;
     bool m_gridVisible = true;
-    bool m_snap = true;
-    double m_gridStepMm = 1.0;
-    int m_pageIndex = 0;
     QString m_inserting; // the class of the object to place, or empty
 
-    render::DesignPage m_layout;
-    bool m_layoutValid = false;
     // The page without what a gesture moves, as last drawn into the viewport.
     QPixmap m_cache;
     bool m_cacheValid = false;
