@@ -67,13 +67,14 @@ QString DecodeAttribute(QByteArrayView raw, QStringList *unresolved)
             break;
         }
         out += QStringView(text).mid(at, amp - at);
-        const qsizetype semicolon = text.indexOf(u';', amp + 1);
-        if (semicolon > amp + 1 && semicolon - amp <= kMaxEntityLength
-            && ResolveEntity(QStringView(text).mid(amp + 1, semicolon - amp - 1), out)) {
+        // The end of an entity is looked for only as far as an entity can
+        // reach, so that a value full of "&" is read in one pass.
+        const qsizetype semicolon = QStringView(text).mid(amp + 1, kMaxEntityLength).indexOf(u';') + amp + 1;
+        if (semicolon > amp + 1 && ResolveEntity(QStringView(text).mid(amp + 1, semicolon - amp - 1), out)) {
             at = semicolon + 1;
             continue;
         }
-        if (unresolved && semicolon > amp + 1 && semicolon - amp <= kMaxEntityLength)
+        if (unresolved && semicolon > amp + 1)
             unresolved->append(text.mid(amp + 1, semicolon - amp - 1));
         out += u'&';
         at = amp + 1;

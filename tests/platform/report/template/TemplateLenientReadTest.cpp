@@ -5,6 +5,7 @@
 #include "platform/report/template/ModelEditing.h"
 #include "platform/report/template/Report.h"
 #include "platform/report/template/TemplateReader.h"
+#include "platform/report/template/TemplateText.h"
 #include "platform/report/template/TemplateWriter.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,31 @@ TEST(TemplateLenientRead, AttributeBytesThatAreNotUtf8)
     EXPECT_TRUE(TemplateReader::Read(file, report).isEmpty());
     EXPECT_EQ(report.PrintPrinter, QStringLiteral("پيش فرض"));
     EXPECT_EQ(TemplateWriter::Write(report), file) << "the bytes go back as they were";
+}
+
+// An entity ends at a semicolon at most ten characters after its "&"; an
+// "&" without one is a character of the text.
+TEST(TemplateLenientRead, EntitiesAndAmpersandsThatStartNone)
+{
+    const struct {
+        QByteArray raw;
+        QString value;
+        QStringList unresolved;
+    } cases[] = {
+        {"&#1114111; &#x10FFFF;", QString::fromUcs4(U"\U0010FFFF \U0010FFFF"), {}},
+        {"&#01114111; &#001114111;", QString::fromUcs4(U"\U0010FFFF &#001114111;"), {}},
+        {"&&amp;;&lt", QStringLiteral("&&;&lt"), {QStringLiteral("&amp")}},
+        {"&; & x", QStringLiteral("&; & x"), {}},
+        {"&abcdefghi;", QStringLiteral("&abcdefghi;"), {QStringLiteral("abcdefghi")}},
+        {"&abcdefghij; &a b;", QStringLiteral("&abcdefghij; &a b;"), {QStringLiteral("a b")}},
+        {"AT&T; " + QByteArray(100, 'x') + ";", "AT&T; " + QString(100, u'x') + ";", {QStringLiteral("T")}},
+    };
+    for (const auto &input : cases) {
+        SCOPED_TRACE(input.raw.toStdString());
+        QStringList unresolved;
+        EXPECT_EQ(templatetext::DecodeAttribute(input.raw, &unresolved), input.value);
+        EXPECT_EQ(unresolved, input.unresolved);
+    }
 }
 
 TEST(TemplateLenientRead, SingleQuotedValuesAreWrittenInDoubleQuotes)
