@@ -8,11 +8,14 @@
 #include "platform/report/template/LineView.h"
 #include "platform/report/template/MemoView.h"
 #include "platform/report/template/PictureView.h"
+#include "platform/report/template/PropertyBounds.h"
 #include "platform/report/template/ShapeView.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace report::render {
 
@@ -129,7 +132,7 @@ QRectF ObjectRenderer::RenderMemo(const MemoView &memo, const QRectF &container,
         width = 0;
         for (const QString &line : text.split(u'\n'))
             width = std::max(width, metrics.horizontalAdvance(line));
-        width += 2 * memo.GapX + 1;
+        width = std::min(width + 2 * memo.GapX + 1, PropertyBounds::kMaxLength);
     }
     const QRectF rect = Place(memo, width, container);
     AddBox(memo.Name, rect, memo.FillColor, memo.Frame, page);
@@ -171,7 +174,8 @@ QRectF ObjectRenderer::RenderBarCode(const BarCodeView &barcode, const QRectF &c
     const BarcodeSymbol symbol = BarcodeEncoder::Encode(barcode.BarType, BarCodeText(barcode), barcode.CalcCheckSum);
     const double zoom = barcode.Zoom > 0 ? barcode.Zoom : 1.0;
     const auto modules = static_cast<double>(symbol.modules.size());
-    const double width = barcode.AutoSize && symbol.IsEncoded() ? modules * zoom : barcode.Width;
+    const double width =
+        barcode.AutoSize && symbol.IsEncoded() ? std::min(modules * zoom, PropertyBounds::kMaxLength) : barcode.Width;
     const QRectF rect = Place(barcode, width, container);
     AddBox(barcode.Name, rect, barcode.FillColor, barcode.Frame, page);
 

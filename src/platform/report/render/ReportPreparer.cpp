@@ -250,6 +250,9 @@ void ReportPreparer::NextColumnOrPage()
 
 double ReportPreparer::Reserve(double height, bool mayBreak)
 {
+    // A band takes no less than no room: a negative height would move the
+    // bands after it up without end.
+    height = std::max(0.0, height);
     if (mayBreak && cursor_ + height > footerTop_ && cursor_ > bodyTop_)
         NextColumnOrPage();
     const double top = cursor_;

@@ -1,5 +1,6 @@
 #include "platform/report/template/PropertyLoader.h"
 
+#include "platform/report/template/PropertyBounds.h"
 #include "platform/report/template/TemplateText.h"
 
 namespace report {
@@ -12,16 +13,16 @@ const TemplateAttribute *PropertyLoader::Find(const TemplateNode &node, const Pr
     return attribute;
 }
 
-double PropertyLoader::ReadNumber(const QString &text, double fallback)
+double PropertyLoader::ReadNumber(const PropertyKey &key, const QString &text, double fallback)
 {
     double value = fallback;
-    return templatetext::ParseNumber(text, value) ? value : fallback;
+    return templatetext::ParseNumber(text, value) ? PropertyBounds::Number(key.Name, value) : fallback;
 }
 
-int PropertyLoader::ReadInteger(const QString &text, int fallback)
+int PropertyLoader::ReadInteger(const PropertyKey &key, const QString &text, int fallback)
 {
     int value = fallback;
-    return templatetext::ParseInteger(text, value) ? value : fallback;
+    return templatetext::ParseInteger(text, value) ? PropertyBounds::Integer(key.Name, value) : fallback;
 }
 
 bool PropertyLoader::ReadBoolean(const QString &text, bool fallback)
@@ -52,13 +53,13 @@ void PropertyLoader::Text(const PropertyKey &key, QString &value, const QString 
 void PropertyLoader::Number(const PropertyKey &key, double &value, double fallback)
 {
     const TemplateAttribute *attribute = Find(m_node, key);
-    value = attribute ? ReadNumber(attribute->Value, fallback) : fallback;
+    value = attribute ? ReadNumber(key, attribute->Value, fallback) : fallback;
 }
 
 void PropertyLoader::Integer(const PropertyKey &key, int &value, int fallback)
 {
     const TemplateAttribute *attribute = Find(m_node, key);
-    value = attribute ? ReadInteger(attribute->Value, fallback) : fallback;
+    value = attribute ? ReadInteger(key, attribute->Value, fallback) : fallback;
 }
 
 void PropertyLoader::Boolean(const PropertyKey &key, bool &value, bool fallback)

@@ -26,8 +26,9 @@ public:
 
     // The value that the text of an attribute gives a property; the shared
     // reading of the loader and the writer's test for a changed value.
-    static double ReadNumber(const QString &text, double fallback);
-    static int ReadInteger(const QString &text, int fallback);
+    // Numbers are brought into the property's range (PropertyBounds).
+    static double ReadNumber(const PropertyKey &key, const QString &text, double fallback);
+    static int ReadInteger(const PropertyKey &key, const QString &text, int fallback);
     static bool ReadBoolean(const QString &text, bool fallback);
     static QByteArray ReadBytes(const QString &text);
     static int ReadChoice(const QString &text, int fallback, const char *const *names, std::size_t count);

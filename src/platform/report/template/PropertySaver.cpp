@@ -31,13 +31,13 @@ void PropertySaver::Text(const PropertyKey &key, const QString &value, const QSt
 
 void PropertySaver::Number(const PropertyKey &key, double value, double fallback)
 {
-    Store(key, [&](const QString &text) { return PropertyLoader::ReadNumber(text, fallback) == value; },
+    Store(key, [&](const QString &text) { return PropertyLoader::ReadNumber(key, text, fallback) == value; },
           value == fallback, [&] { return templatetext::FormatNumber(value); });
 }
 
 void PropertySaver::Integer(const PropertyKey &key, int value, int fallback)
 {
-    Store(key, [&](const QString &text) { return PropertyLoader::ReadInteger(text, fallback) == value; },
+    Store(key, [&](const QString &text) { return PropertyLoader::ReadInteger(key, text, fallback) == value; },
           value == fallback, [&] { return QString::number(value); });
 }
 

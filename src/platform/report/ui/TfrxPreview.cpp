@@ -1,6 +1,7 @@
 #include "platform/report/ui/TfrxPreview.h"
 
 #include "platform/report/render/PagePainter.h"
+#include "platform/report/template/PropertyBounds.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -18,7 +19,10 @@ namespace {
 constexpr int kMargin = 10;
 // A template's zoom beyond this (a damaged one's million) would ask for
 // glyphs and scroll ranges far past what a screen or an int can hold.
-constexpr double kMaxZoom = 10;
+constexpr double kMaxZoom = report::PropertyBounds::kMaxZoom;
+// The scroll range in pixels; a report of thousands of pages of the largest
+// paper would pass what an int holds, and its later pages are cut off here.
+constexpr double kMaxContent = 1 << 30;
 const QColor kGround(128, 128, 128);
 
 } // namespace
@@ -63,7 +67,8 @@ QSize TfrxPreview::ContentSize() const
         width = std::max(width, page.Size().width() * zoom_);
         height += std::ceil(page.Size().height() * zoom_) + kMargin;
     }
-    return {static_cast<int>(std::ceil(width)) + 2 * kMargin, static_cast<int>(height)};
+    return {static_cast<int>(std::min(std::ceil(width), kMaxContent)) + 2 * kMargin,
+            static_cast<int>(std::min(height, kMaxContent))};
 }
 
 void TfrxPreview::UpdateScrollBars()

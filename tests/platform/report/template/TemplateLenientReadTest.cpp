@@ -56,6 +56,44 @@ TEST(TemplateLenientRead, NumbersInEveryDecimalNotation)
     }
 }
 
+// A number beyond what any template needs is held at the end of its
+// property's range, and written back as the file had it while unchanged.
+TEST(TemplateLenientRead, NumbersBeyondAnyTemplateAreHeldInRange)
+{
+    using Held = double (*)(const MemoView &);
+    const struct {
+        const char *stored;
+        Held held;
+        double expected;
+    } cases[] = {
+        {"Left=\"1e308\"", [](const MemoView &m) { return m.Left; }, 1e5},
+        {"Width=\"-1,7E308\"", [](const MemoView &m) { return m.Width; }, -1e5},
+        {"Height=\"99999.5\"", [](const MemoView &m) { return m.Height; }, 99999.5},
+        {"GapX=\"1e-308\"", [](const MemoView &m) { return m.GapX; }, 1e-308},
+        {"Frame.Width=\"-3\"", [](const MemoView &m) { return m.Frame.Width; }, 0},
+        {"Font.Height=\"-2147483648\"", [](const MemoView &m) { return double(m.Font.Height); }, -1000},
+        {"Font.Height=\"-48\"", [](const MemoView &m) { return double(m.Font.Height); }, -48},
+        {"Rotation=\"-2147483648\"", [](const MemoView &m) { return double(m.Rotation); }, -128},
+        {"Rotation=\"450\"", [](const MemoView &m) { return double(m.Rotation); }, 90},
+        {"Rotation=\"-90\"", [](const MemoView &m) { return double(m.Rotation); }, -90},
+    };
+    for (const auto &number : cases) {
+        SCOPED_TRACE(number.stored);
+        Report report;
+        const MemoView *memo = ReadMemo(number.stored, report);
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(number.held(*memo), number.expected);
+        EXPECT_EQ(TemplateWriter::Write(report), ReportAround(QByteArray("<TfrxMemoView Name=\"M\" ") + number.stored + "/>"));
+    }
+
+    const QByteArray file = ReportAround("", " PreviewOptions.Zoom=\"1e6\" ReportOptions.LastChange=\"-1e308\"");
+    Report report;
+    ASSERT_TRUE(TemplateReader::Read(file, report).isEmpty());
+    EXPECT_EQ(report.PreviewZoom, 10);
+    EXPECT_EQ(report.LastChange, -693593) << "1 January of the year 1";
+    EXPECT_EQ(TemplateWriter::Write(report), file);
+}
+
 TEST(TemplateLenientRead, PropertyValuesAsFilesStoreThem)
 {
     Report report;
