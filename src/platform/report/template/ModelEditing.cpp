@@ -1,6 +1,7 @@
 #include "platform/report/template/ModelEditing.h"
 
 #include "platform/report/template/ComponentTree.h"
+#include "platform/report/template/PropertyBounds.h"
 #include "platform/report/template/PropertyVisitor.h"
 #include "platform/report/template/Report.h"
 #include "platform/report/template/TemplateText.h"
@@ -103,17 +104,18 @@ public:
         if (Matches(key))
             Assign(value, m_text, true);
     }
+    // Numbers are held in their property's range, as when read from a file.
     void Number(const PropertyKey &key, double &value, double) override
     {
         double parsed = 0;
-        if (Matches(key))
-            Assign(value, parsed, templatetext::ParseNumber(m_text, parsed));
+        if (Matches(key) && templatetext::ParseNumber(m_text, parsed))
+            Assign(value, PropertyBounds::Number(key.Name, parsed), true);
     }
     void Integer(const PropertyKey &key, int &value, int) override
     {
         int parsed = 0;
-        if (Matches(key))
-            Assign(value, parsed, templatetext::ParseInteger(m_text, parsed));
+        if (Matches(key) && templatetext::ParseInteger(m_text, parsed))
+            Assign(value, PropertyBounds::Integer(key.Name, parsed), true);
     }
     void Boolean(const PropertyKey &key, bool &value, bool) override
     {

@@ -243,6 +243,31 @@ TEST(ModelEditing, ValuesThatAreNoneOfThePropertyAreRefused)
     EXPECT_EQ(TemplateWriter::Write(model), before);
 }
 
+// A number beyond what any template needs is held at the end of its
+// property's range, as when a file holds it.
+TEST(ModelEditing, NumbersBeyondAnyTemplateAreHeldInRange)
+{
+    Report model;
+    TemplateReader::Read(R"(<TfrxReport><TfrxReportPage Name="Page1"><TfrxMasterData Name="Data1">
+<TfrxMemoView Name="M"/></TfrxMasterData></TfrxReportPage></TfrxReport>)",
+                         model);
+    Component &memo = *model.FindComponent(QStringLiteral("M"));
+    const struct
+    {
+        const char *name;
+        const char *value;
+        const char *held;
+    } cases[] = {
+        {"Left", "1e308", "1e+05"}, {"Width", "-1e308", "-1e+05"}, {"Font.Height", "-2147483648", "-1000"},
+        {"Rotation", "450", "90"},   {"Left", "12.5", "12.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value);
+        ASSERT_TRUE(SetProperty(memo, QString::fromLatin1(c.name), QString::fromLatin1(c.value)));
+        EXPECT_EQ(PropertyText(memo, QString::fromLatin1(c.name)), QString::fromLatin1(c.held));
+    }
+}
+
 // Writes down what it is told, one line per notice.
 class Recorder : public ReportObserver
 {
