@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ namespace {
 int SuperviseTests()
 {
     int finished[2];
-    if (pipe(finished) != 0)
+    if (pipe2(finished, O_CLOEXEC) != 0)
         return -1;
     const pid_t child = fork();
     if (child == 0) {

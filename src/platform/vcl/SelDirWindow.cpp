@@ -40,13 +40,18 @@ QString StartFolder(const QString &text)
     return folder;
 }
 
+// Whether path lies inside the folder ancestor, at any depth.
+bool IsBelow(const QString &path, const QString &ancestor)
+{
+    return path.startsWith(ancestor.endsWith(u'/') ? ancestor : ancestor + u'/');
+}
+
 // The drive that holds folder: the longest root that contains it.
 QString DriveOf(const QString &folder, const QStringList &roots)
 {
     QString best = QStringLiteral("/");
     for (const QString &root : roots) {
-        const bool holds = folder == root || folder.startsWith(root.endsWith(u'/') ? root : root + u'/');
-        if (holds && root.size() > best.size())
+        if ((folder == root || IsBelow(folder, root)) && root.size() > best.size())
             best = root;
     }
     return best;
@@ -113,8 +118,7 @@ SelDirWindow::SelDirWindow(const TRzSelDirDialog &dialog, const QString &start, 
     // to the chosen one arrives, the chosen one is brought into view again.
     connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString &loaded) {
         const QModelIndex current = tree_->currentIndex();
-        const QString folder = model_->filePath(current);
-        if (current.isValid() && (folder.startsWith(loaded.endsWith(u'/') ? loaded : loaded + u'/')))
+        if (current.isValid() && IsBelow(model_->filePath(current), loaded))
             tree_->scrollTo(current, QAbstractItemView::PositionAtCenter);
     });
     connect(drives_, &QComboBox::activated, this, [this] {
