@@ -1,4 +1,5 @@
 #include "FakeDataSet.h"
+#include "PngOutput.h"
 
 #include "platform/report/render/PagePainter.h"
 #include "platform/report/render/ReportPreparer.h"
@@ -385,7 +386,9 @@ TEST(ReportPreparer, GroupsChildrenAndTotals)
         + MemoBand("Footer", "FT", 50, R"(count [COUNT(MD)])")
         + MemoBand("ReportSummary", "RS", 60, R"(total [SUM(<K."n">,MD)], max [MAX(<K."n">,MD)], avg [AVG(<K."n">,MD)])"));
     FakeDataSet three("K", {{{"grp", "x"}, {"n", 1}}, {{"grp", "x"}, {"n", 2}}, {{"grp", "y"}, {"n", 4}}});
-    EXPECT_EQ(Texts(ReportPreparer(*model, {&three}).Prepare()),
+    const PreparedReport grouped = ReportPreparer(*model, {&three}).Prepare();
+    SavePng(PagePainter::ToImage(grouped.pages.at(0)), "report-groups");
+    EXPECT_EQ(Texts(grouped),
               (QStringList{"head", "group x", "1", "child", "child 2", "2", "child", "child 2", "sum 3", "group y", "4",
                            "child", "child 2", "sum 4", "count 3", "total 7, max 4, avg 2.33333333333333"}));
 
@@ -407,6 +410,7 @@ TEST(ReportPreparer, PageColumnsWithTheirHeadersAndFooters)
                                 R"(Columns="2" ColumnWidth="40")");
     const PreparedReport result = ReportPreparer(*model, {}).Prepare();
     ASSERT_EQ(result.pages.size(), 1u);
+    SavePng(PagePainter::ToImage(result.pages[0]), "report-page-columns");
     const double top = MmToUnits(10);
     const double left = MmToUnits(10);
     const double second = left + MmToUnits(40);
@@ -438,6 +442,7 @@ TEST(ReportPreparer, DataBandColumnsTakeRecordsSideBySide)
     </TfrxMasterData>)"));
     FakeDataSet four("K", {{{"n", 1}}, {{"n", 2}}, {{"n", 3}}, {{"n", 4}}});
     const PreparedReport result = ReportPreparer(*model, {&four}).Prepare();
+    SavePng(PagePainter::ToImage(result.pages.at(0)), "report-band-columns");
     const double left = MmToUnits(10);
     const double top = MmToUnits(10);
     const QRectF expected[] = {QRectF(left, top, 80, 20), QRectF(left + 90, top, 80, 20),
