@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -105,13 +106,38 @@ QString OneLine(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral(" \u21B5 ")).replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
 }
 
-// A spin box that can show "several values" below its range.
-template <typename Box, typename Value>
-void ShowNumber(Box *box, bool same, Value value, Value lowest)
+// The unit a number row shows its value in.
+QString UnitOf(RowEditor editor)
 {
-    box->setSpecialValueText(same ? QString() : PropertyInspector::tr("(several)"));
-    box->setMinimum(same ? lowest : lowest - 1);
-    box->setValue(same ? value : lowest - 1);
+    switch (editor) {
+    case RowEditor::Millimetres:
+    case RowEditor::PageMillimetres:
+        return PropertyInspector::tr(" mm");
+    case RowEditor::Pixels:
+    case RowEditor::PixelHeight:
+        return PropertyInspector::tr(" px");
+    case RowEditor::Degrees:
+        return PropertyInspector::tr(" degrees");
+    default:
+        return {};
+    }
+}
+
+// Over several values a spin box shows none, but holds the first object's,
+// so the arrows step from there. Its unit goes meanwhile: the box would
+// keep it as its text.
+template <typename Box, typename Value>
+void ShowNumber(Box *box, bool same, Value first, RowEditor editor)
+{
+    box->setSuffix(same ? UnitOf(editor) : QString());
+    box->setValue(first);
+    auto *line = box->template findChild<QLineEdit *>();
+    line->setPlaceholderText(same ? QString() : Several());
+    if (!same) {
+        // Unheard by the spin box, so it still steps from the value it holds.
+        const QSignalBlocker quiet(line);
+        line->clear();
+    }
 }
 
 } // namespace
@@ -245,13 +271,9 @@ QWidget *PropertyInspector::MakeEditor(Row &row)
         spin->setKeyboardTracking(false);
         spin->setDecimals(2);
         spin->setRange(LowestOf(definition.Editor), 10000);
-        if (LowestOf(definition.Editor) < 0)
-            spin->setSuffix(tr(" mm"));
-        else if (definition.Editor == RowEditor::Pixels)
-            spin->setSuffix(tr(" px"));
         const double scale = ScaleOf(definition.Editor);
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin, self, scale](double shown) {
-            if (loading_ || (shown < spin->minimum() + 0.5 && !spin->specialValueText().isEmpty()))
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, self, scale](double shown) {
+            if (loading_)
                 return;
             const QString attribute = QString::fromLatin1(self().Definition->Attribute);
             const bool paperSide = attribute == u"PaperWidth" || attribute == u"PaperHeight";
@@ -278,16 +300,14 @@ QWidget *PropertyInspector::MakeEditor(Row &row)
         spin->setKeyboardTracking(false);
         if (definition.Editor == RowEditor::Degrees) {
             spin->setRange(0, 359);
-            spin->setSuffix(tr(" degrees"));
         } else if (definition.Editor == RowEditor::PixelHeight) {
             spin->setRange(1, 1000);
-            spin->setSuffix(tr(" px"));
         } else {
             spin->setRange(0, 100000);
         }
         const bool keepsSign = definition.Editor == RowEditor::PixelHeight;
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin, self, keepsSign](int shown) {
-            if (loading_ || (shown < spin->minimum() + 1 && !spin->specialValueText().isEmpty()))
+        connect(spin, &QSpinBox::valueChanged, this, [this, self, keepsSign](int shown) {
+            if (loading_)
                 return;
             Commit(self(), [&](Component &object, const QString &old, std::vector<PropertyChange> &changes) {
                 // A font height keeps its sign: negative is the character
@@ -444,17 +464,22 @@ void PropertyInspector::Refresh()
             names.insert(info.Name);
         properties.push_back(std::move(names));
     }
+    std::vector<const Row *> shownRows;
     std::vector<QGroupBox *> shownGroups;
     for (const Row &row : rows_) {
         const bool shown = Shows(row, properties);
         row.Form->setRowVisible(row.Editor, shown);
         if (shown) {
-            Load(row);
+            shownRows.push_back(&row);
             shownGroups.push_back(row.Group);
         }
     }
     for (const Row &row : rows_)
         row.Group->setVisible(std::find(shownGroups.begin(), shownGroups.end(), row.Group) != shownGroups.end());
+    // Editors take their values once they are on screen: showing a spin box
+    // writes its value into it again, over the blank of several values.
+    for (const Row *row : shownRows)
+        Load(*row);
     loading_ = false;
 }
 
@@ -497,15 +522,15 @@ void PropertyInspector::Load(const Row &row)
     case RowEditor::PageMillimetres:
     case RowEditor::Pixels:
     case RowEditor::Number:
-        ShowNumber(static_cast<QDoubleSpinBox *>(row.Editor), same, ReadNumber(value) / ScaleOf(definition.Editor),
-                   LowestOf(definition.Editor));
+        ShowNumber(static_cast<QDoubleSpinBox *>(row.Editor), same, ReadNumber(values.front()) / ScaleOf(definition.Editor),
+                   definition.Editor);
         break;
     case RowEditor::Integer:
     case RowEditor::Degrees:
-        ShowNumber(static_cast<QSpinBox *>(row.Editor), same, ReadInteger(value), 0);
+        ShowNumber(static_cast<QSpinBox *>(row.Editor), same, ReadInteger(values.front()), definition.Editor);
         break;
     case RowEditor::PixelHeight:
-        ShowNumber(static_cast<QSpinBox *>(row.Editor), same, std::abs(ReadInteger(value)), 1);
+        ShowNumber(static_cast<QSpinBox *>(row.Editor), same, std::abs(ReadInteger(values.front())), definition.Editor);
         break;
     case RowEditor::Boolean: {
         auto *check = static_cast<QCheckBox *>(row.Editor);

@@ -147,7 +147,8 @@ TEST_F(PropertyInspectorTest, SeveralObjectsShowWhatTheyShareAndChangeTogether)
     Select({QStringLiteral("Memo3"), QStringLiteral("Memo5")});
     EXPECT_FALSE(Shown("Object", "Name"));
     auto *size = Editor<QSpinBox>("Font", "Font.Height");
-    EXPECT_EQ(size->text(), u"(several)");
+    EXPECT_TRUE(size->text().isEmpty());
+    EXPECT_EQ(size->findChild<QLineEdit *>()->placeholderText(), u"(several values)");
     EXPECT_EQ(Editor<QComboBox>("Font", "Font.Name")->currentText(), u"Tahoma");
     QCheckBox *bold = Editor<FlagBoxes>("Font", "Font.Style")->Box(report::ReportFont::Bold);
     EXPECT_EQ(bold->checkState(), Qt::PartiallyChecked);
@@ -161,6 +162,16 @@ TEST_F(PropertyInspectorTest, SeveralObjectsShowWhatTheyShareAndChangeTogether)
     EXPECT_EQ(document.UndoStack().count(), 2);
     document.UndoStack().undo();
     EXPECT_EQ(Property(QStringLiteral("Memo5"), QStringLiteral("Font.Height")), u"-37");
+
+    // The arrows step from the first object's value.
+    auto *left = Editor<QDoubleSpinBox>("Position and size", "Left");
+    EXPECT_TRUE(left->text().isEmpty());
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Up);
+    Settle();
+    EXPECT_NEAR(Property(QStringLiteral("Memo3"), QStringLiteral("Left")).toDouble(), report::MmToUnits(3), 1e-4);
+    EXPECT_NEAR(Property(QStringLiteral("Memo5"), QStringLiteral("Left")).toDouble(), report::MmToUnits(3), 1e-4);
+    EXPECT_DOUBLE_EQ(left->value(), 3.0);
 
     // A memo and a barcode share the font but not the text's alignment.
     Select({QStringLiteral("Memo3"), QStringLiteral("BarCode1")});
