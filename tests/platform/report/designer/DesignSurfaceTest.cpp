@@ -397,6 +397,30 @@ TEST(DesignSurface, CopiedObjectsPasteIntoAnotherDesignerUnderFreeNames)
     EXPECT_EQ(to.Find("Memo1"), nullptr);
     QTest::keyClick(to.surface.get(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_NE(to.Find("Memo1"), nullptr);
+
+    // A band travels with its objects, all of them under free names.
+    QTest::mouseClick(from.View(), Qt::LeftButton, {}, from.Box("MasterData1").topLeft().toPoint() + QPoint(20, -6));
+    QTest::keyClick(from.surface.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(from.surface.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(from.Selected(), std::vector<QString>{"MasterData2"});
+    const Component *band = from.Find("MasterData2");
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->Parent(), from.Find("Page1"));
+    ASSERT_EQ(band->ChildCount(), 7u);
+    EXPECT_EQ(band->ChildAt(0)->Name, "Gradient2");
+    EXPECT_EQ(band->ChildAt(1)->Name, "Memo4");
+
+    // Template text from elsewhere, as plain text, pastes too; other text
+    // pastes nothing.
+    auto *text = new QMimeData;
+    text->setText(R"(<TfrxReport><TfrxReportPage Name="P"><TfrxShapeView Name="Shape1" Left="5" Top="5" Width="20" Height="20"/></TfrxReportPage></TfrxReport>)");
+    QApplication::clipboard()->setMimeData(text);
+    QTest::keyClick(to.surface.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(to.Find("Shape1")->Parent(), to.Find("PageHeader1"));
+    const int steps = to.document->UndoStack().count();
+    QApplication::clipboard()->setText("Shape1, 20 by 20");
+    QTest::keyClick(to.surface.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(to.document->UndoStack().count(), steps);
 }
 
 TEST(DesignSurface, AClickPlacesTheObjectAskedFor)
