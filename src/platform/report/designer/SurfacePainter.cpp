@@ -1,5 +1,6 @@
 #include "platform/report/designer/SurfacePainter.h"
 
+#include "platform/report/designer/ObjectKindName.h"
 #include "platform/report/designer/SelectionHandle.h"
 #include "platform/report/render/PagePainter.h"
 #include "platform/report/template/Band.h"
@@ -44,6 +45,9 @@ void SurfacePainter::PaintPage(const std::vector<bool> &carried, const std::vect
     p.scale(m_zoom, m_zoom);
     p.fillRect(paper, page.Color());
     p.setClipRect(paper);
+    // The grid lies on the paper, under what is drawn on it.
+    if (gridUnits > 0)
+        PaintGrid(gridUnits, visible);
     const auto &items = page.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!carried[i])
@@ -61,8 +65,6 @@ void SurfacePainter::PaintPage(const std::vector<bool> &carried, const std::vect
         if (object.firstItem == object.endItem || !carried[object.firstItem])
             p.drawRect(object.rect.normalized());
     }
-    if (gridUnits > 0)
-        PaintGrid(gridUnits, visible);
     for (const auto &band : m_layout.Bands()) {
         if (!Contains(carriedBands, band.band))
             PaintCaption(band, selected(band.band));
@@ -109,9 +111,8 @@ void SurfacePainter::PaintCaption(const render::DesignPage::BandPlace &band, boo
     font.setPixelSize(11);
     p.setFont(font);
     p.setPen(QColor(0x30, 0x40, 0x60));
-    const QString kind = band.band->ClassName.startsWith(u"Tfrx") ? band.band->ClassName.mid(4) : band.band->ClassName;
     p.drawText(QRectF(4, 0, caption.width() * m_zoom - 8, caption.height() * m_zoom), Qt::AlignLeft | Qt::AlignVCenter,
-               band.band->Name + QStringLiteral(": ") + kind);
+               band.band->Name + QStringLiteral(": ") + ObjectKindName(*band.band));
     p.restore();
 }
 
