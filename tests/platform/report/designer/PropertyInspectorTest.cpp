@@ -7,6 +7,7 @@
 #include "platform/report/render/ReportFonts.h"
 #include "platform/report/template/ReportUnits.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -15,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -255,6 +257,25 @@ TEST_F(PropertyInspectorTest, PaperSizeAndOrientationSetThePaper)
     Type(Editor<QDoubleSpinBox>("Margins", "TopMargin"), QStringLiteral("15"));
     EXPECT_EQ(Property(QStringLiteral("Page1"), QStringLiteral("TopMargin")), u"15");
     EXPECT_EQ(document.UndoStack().count(), 4);
+}
+
+TEST_F(PropertyInspectorTest, AFillIsChosenAndTakenAway)
+{
+    Select({QStringLiteral("Memo5")});
+    auto *fill = Editor<ColourButton>("Fill and frame", "Fill.BackColor");
+    EXPECT_EQ(fill->text(), u"None");
+    AnswerColourDialog(QColor(0xF0, 0xF0, 0xF0));
+    QTest::mouseClick(fill, Qt::LeftButton, {}, QPoint(10, fill->height() / 2));
+    EXPECT_EQ(Property(QStringLiteral("Memo5"), QStringLiteral("Fill.BackColor")), QString::number(0xF0F0F0));
+    Settle();
+    EXPECT_EQ(fill->text(), u"#F0F0F0");
+
+    // The button's menu: no colour at all.
+    QAction *none = fill->menu()->actions().value(0);
+    ASSERT_NE(none, nullptr);
+    none->trigger();
+    EXPECT_EQ(Property(QStringLiteral("Memo5"), QStringLiteral("Fill.BackColor")), QString::number(report::clNone));
+    EXPECT_EQ(document.UndoStack().count(), 2);
 }
 
 TEST_F(PropertyInspectorTest, GradientEndsKeepTheirPlainColourBetweenThem)
