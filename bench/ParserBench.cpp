@@ -68,6 +68,14 @@ void BM_TemplateManyObjects(benchmark::State &state)
                             + "</TfrxMasterData></TfrxReportPage></TfrxReport>");
 }
 
+// Elements that the model keeps as read, between the objects it types.
+void BM_TemplateKeptElementsBetweenObjects(benchmark::State &state)
+{
+    const QByteArray pair = "<TfrxUnknownView Name=\"U\" Left=\"1\"/><TfrxMemoView Name=\"M\" Left=\"1\"/>";
+    ReadTemplate(state, "<TfrxReport><TfrxReportPage Name=\"Page1\"><TfrxMasterData Name=\"B\">"
+                            + Filled(pair, state.range(0)) + "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+}
+
 // An inherited report that names every object of its parent, in the
 // opposite order.
 void BM_TemplateInheritedObjects(benchmark::State &state)
@@ -182,6 +190,7 @@ SIZES(BM_TemplateAttributePlain);
 SIZES(BM_TemplateAttributeOfAmpersands);
 SIZES(BM_TemplateAttributeOfEntities);
 SIZES(BM_TemplateManyObjects);
+SIZES(BM_TemplateKeptElementsBetweenObjects);
 SIZES(BM_TemplateInheritedObjects);
 SIZES(BM_SettingsLines);
 SIZES(BM_SettingsOneLongLine);

@@ -9,10 +9,15 @@ void ComponentTree::Insert(Component &parent, std::size_t index, std::unique_ptr
 {
     if (!child || index > parent.m_children.size())
         throw std::out_of_range("A component was inserted at no place of its parent.");
+    // A new child put last moves no kept element; not looking at them keeps
+    // a read of many kept elements and children linear.
+    const bool newLast = index == parent.m_children.size() && child->m_keptInFront == static_cast<std::size_t>(-1);
     std::size_t inFront = 0;
-    for (TemplateNode &kept : parent.Source.Children)
-        if (kept.Before > index || (kept.Before == index && inFront++ >= child->m_keptInFront))
-            ++kept.Before;
+    if (!newLast) {
+        for (TemplateNode &kept : parent.Source.Children)
+            if (kept.Before > index || (kept.Before == index && inFront++ >= child->m_keptInFront))
+                ++kept.Before;
+    }
     child->m_keptInFront = static_cast<std::size_t>(-1);
     child->m_parent = &parent;
     parent.m_children.insert(parent.m_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));

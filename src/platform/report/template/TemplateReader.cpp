@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -151,33 +153,38 @@ private:
             MarkInherited(*component.ChildAt(index), true);
     }
 
+    // Names are looked up in hashes, so that a report that inherits many
+    // objects (or attributes) is merged in time linear in their number.
     void Merge(Component &component, TemplateNode node)
     {
         std::vector<TemplateAttribute> attributes = std::move(node.Attributes);
-        for (TemplateAttribute &inherited : component.Source.Attributes) {
-            const bool overridden = std::any_of(attributes.begin(), attributes.end(),
-                                                [&](const TemplateAttribute &own) { return own.Name == inherited.Name; });
-            if (!overridden)
+        QSet<QString> own;
+        for (const TemplateAttribute &attribute : attributes)
+            own.insert(attribute.Name);
+        for (TemplateAttribute &inherited : component.Source.Attributes)
+            if (!own.contains(inherited.Name))
                 attributes.push_back(std::move(inherited));
-        }
         component.Source.Attributes = std::move(attributes);
         component.Source.Tag = node.Tag;
         Load(component);
 
         std::vector<std::unique_ptr<Component>> inheritedObjects = ComponentTree::TakeAll(component);
+        // The places of the inherited objects of each name, the first last.
+        QHash<QString, std::vector<std::size_t>> places;
+        for (std::size_t index = inheritedObjects.size(); index-- > 0;)
+            places[inheritedObjects[index]->Name].push_back(index);
         for (TemplateNode &child : node.Children) {
             if (child.Tag != u"inherited") {
                 Add(component, std::move(child));
                 continue;
             }
-            const QString name = child.Value(QStringLiteral("Name"));
-            const auto match = std::find_if(inheritedObjects.begin(), inheritedObjects.end(),
-                                            [&](const auto &object) { return object && object->Name == name; });
-            if (match == inheritedObjects.end()) {
+            const auto match = places.find(child.Value(QStringLiteral("Name")));
+            if (match == places.end() || match->empty()) {
                 Keep(component, std::move(child));
                 continue;
             }
-            ComponentTree::Insert(component, component.ChildCount(), std::move(*match));
+            ComponentTree::Insert(component, component.ChildCount(), std::move(inheritedObjects[match->back()]));
+            match->pop_back();
             Merge(*component.ChildAt(component.ChildCount() - 1), std::move(child));
         }
         for (auto &object : inheritedObjects)

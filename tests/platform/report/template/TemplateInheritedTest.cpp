@@ -1,9 +1,11 @@
 #include "platform/report/template/MemoView.h"
 #include "platform/report/template/Report.h"
+#include "platform/report/template/ReportPage.h"
 #include "platform/report/template/TemplateReader.h"
 #include "platform/report/template/TemplateWriter.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,30 @@ TEST(TemplateInherited, WritesBackOnlyWhatTheChildSays)
     page->Text = QStringLiteral("[Page#] of [TotalPages#]");
     EXPECT_TRUE(TemplateWriter::Write(report).contains(
         "<inherited Name=\"memPage\" Text=\"[Page#] of [TotalPages#]\"/>"));
+}
+
+// Each "inherited" element takes the first object of its name that no
+// earlier one took; the parent's objects that none names follow in order.
+TEST(TemplateInherited, ObjectsMatchByNameInFileOrder)
+{
+    QTemporaryDir folder;
+    QFile parent(folder.filePath(QStringLiteral("parent.fr3")));
+    ASSERT_TRUE(parent.open(QIODevice::WriteOnly));
+    parent.write("<TfrxReport Name=\"R\"><TfrxReportPage Name=\"P\"><TfrxMemoView Name=\"A\" Text=\"a1\"/>"
+                 "<TfrxMemoView Name=\"B\" Text=\"b\"/><TfrxMemoView Name=\"A\" Text=\"a2\"/>"
+                 "<TfrxMemoView Name=\"C\" Text=\"c\"/></TfrxReportPage></TfrxReport>");
+    parent.close();
+    const QByteArray child = "<inherited ParentReport=\"parent.fr3\" Name=\"R\"><inherited Name=\"P\">"
+                             "<inherited Name=\"B\"/><inherited Name=\"A\" Text=\"first\"/>"
+                             "<inherited Name=\"X\"/><inherited Name=\"A\" Text=\"second\"/>"
+                             "<TfrxMemoView Name=\"D\" Text=\"d\"/></inherited></inherited>";
+    Report report;
+    EXPECT_TRUE(TemplateReader::Read(child, report, folder.path()).isEmpty());
+    ASSERT_EQ(report.Pages().size(), 1u);
+    QStringList objects;
+    for (const View *view : report.Pages().front()->Views())
+        objects << view->Name + u'=' + dynamic_cast<const MemoView &>(*view).Text;
+    EXPECT_EQ(objects, (QStringList{"B=b", "A=first", "A=second", "D=d", "C=c"}));
 }
 
 TEST(TemplateInherited, AReportThatIsItsOwnParentEndsWithAnError)
