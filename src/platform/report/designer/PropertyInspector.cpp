@@ -503,6 +503,7 @@ void PropertyInspector::Load(const Row &row)
     case RowEditor::Text: {
         auto *edit = static_cast<QLineEdit *>(row.Editor);
         edit->setText(value);
+        edit->setCursorPosition(0); // a long text shows its beginning
         edit->setPlaceholderText(same ? QString() : Several());
         edit->setModified(false);
         break;
@@ -511,6 +512,7 @@ void PropertyInspector::Load(const Row &row)
         auto *edit = row.Editor->findChild<QLineEdit *>(QStringLiteral("line"));
         const bool multiLine = value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'));
         edit->setText(OneLine(value));
+        edit->setCursorPosition(0);
         edit->setReadOnly(multiLine);
         edit->setToolTip(multiLine ? tr("This text has several lines: edit it with the button beside it") : QString());
         edit->setPlaceholderText(same ? QString() : Several());

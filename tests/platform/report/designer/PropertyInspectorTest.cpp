@@ -4,8 +4,11 @@
 
 #include "platform/report/designer/ColourButton.h"
 #include "platform/report/designer/FlagBoxes.h"
+#include "platform/report/designer/ObjectTree.h"
 #include "platform/report/render/ReportFonts.h"
+#include "platform/report/template/MemoView.h"
 #include "platform/report/template/ReportUnits.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +17,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -370,6 +375,42 @@ TEST_F(PropertyInspectorTest, FitsANarrowDock)
         Select({QString::fromLatin1(name)});
         EXPECT_FALSE(inspector.horizontalScrollBar()->isVisible()) << name;
         inspector.widget()->grab().save(QStringLiteral("/tmp/pricechecker-png/inspector-%1.png").arg(QString::fromLatin1(name)));
+    }
+}
+
+// Users' templates from other projects hold objects, bands and values that
+// the built-in one does not: each object shows in the tree and the
+// inspector with its name, and showing it changes nothing.
+TEST(PropertyInspectorSamplesTest, EveryObjectOfTheSampleTemplatesShows)
+{
+    report::render::InstallFontSubstitutions();
+    const QFileInfoList files =
+        QDir(testsupport::TemplateFixturesDir()).entryInfoList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo &file : files) {
+        SCOPED_TRACE(file.fileName().toStdString());
+        TfrxReport report;
+        report.LoadFromFile(file.filePath());
+        ReportDocument document(report);
+        DesignSelection selection(report.Template());
+        PropertyInspector inspector(document, selection);
+        ObjectTree tree(document, selection);
+        inspector.resize(360, 1100);
+        inspector.show();
+        const QByteArray before = report::TemplateWriter::Write(report.Template());
+        auto *name = qobject_cast<QLineEdit *>(inspector.Editor(QStringLiteral("Object"), QStringLiteral("Name")));
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            tree.setCurrentItem(*it);
+            Settle();
+            ASSERT_EQ(selection.Items().size(), 1u);
+            EXPECT_EQ(name->text(), selection.Primary()->Name);
+            if (file.fileName().startsWith(u"11_") && dynamic_cast<report::MemoView *>(selection.Primary())) {
+                Settle(); // the layout of the rows just shown
+                inspector.widget()->grab().save(QStringLiteral("/tmp/pricechecker-png/inspector-arabic-table-memo.png"));
+            }
+        }
+        EXPECT_EQ(report::TemplateWriter::Write(report.Template()), before);
+        EXPECT_EQ(document.UndoStack().count(), 0);
     }
 }
 
