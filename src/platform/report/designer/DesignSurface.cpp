@@ -81,6 +81,11 @@ DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selectio
     connect(&m_selection, &DesignSelection::changed, this, &DesignSurface::SelectionChanged);
 }
 
+DesignSurface::~DesignSurface()
+{
+    m_document.Model().RemoveObserver(this);
+}
+
 void DesignSurface::SelectionChanged()
 {
     // Something picked elsewhere (in the object tree) on another page
@@ -96,11 +101,6 @@ void DesignSurface::SelectionChanged()
     // The captions of selected bands are drawn with the page.
     m_cacheValid = false;
     viewport()->update();
-}
-
-DesignSurface::~DesignSurface()
-{
-    m_document.Model().RemoveObserver(this);
 }
 
 // --- The model's notices -------------------------------------------------
@@ -382,10 +382,13 @@ void DesignSurface::StartGesture(QMouseEvent *event)
         m_gesture = Gesture::Pick;
         m_anchor = m_layout.BoxOf(hit);
         m_anchorContainer = m_layout.ContainerOf(hit);
-        m_moving = m_edits.Picked();
         // Objects of a band that moves go with it.
-        m_moving.erase(std::remove_if(m_moving.begin(), m_moving.end(), [this](Component *c) { return IsMoving(c->Parent()); }),
-                       m_moving.end());
+        const std::vector<Component *> picked = m_edits.Picked();
+        m_moving.clear();
+        for (Component *component : picked) {
+            if (std::find(picked.begin(), picked.end(), component->Parent()) == picked.end())
+                m_moving.push_back(component);
+        }
         m_pickedAlone = hit;
         return;
     }
