@@ -4,6 +4,7 @@
 #include "platform/report/render/PngOutput.h"
 #include "support/TestSupport.h"
 #include "platform/core/MessageSink.h"
+#include "platform/report/designer/DesignObjects.h"
 #include "platform/report/designer/DesignSelection.h"
 #include "platform/report/designer/FieldReference.h"
 #include "platform/report/designer/ObjectClipboard.h"
@@ -336,6 +337,23 @@ TEST(DesignSurface, ABandMovesByItsCaptionWithItsObjectsAndGrowsByItsGrip)
     EXPECT_NEAR(band.Height, height + 39, MmToUnits(0.5));
 }
 
+TEST(DesignSurface, ABandAddedThroughTheDocumentShowsWithItsCaption)
+{
+    Designer d;
+    auto band = DesignObjects::NewBand(d.report.Template(), "TfrxPageFooter", MmToUnits(190));
+    band->Top = MmToUnits(100);
+    std::vector<std::unique_ptr<Component>> bands;
+    bands.push_back(std::move(band));
+    d.document->InsertObjects(*d.Find("Page1"), std::move(bands));
+    const QRectF box = d.Box("PageFooter1");
+    EXPECT_NEAR(box.top() - d.Box("MasterData1").top(), MmToUnits(100 - 22), 1);
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, box.topLeft().toPoint() + QPoint(30, -6));
+    EXPECT_EQ(d.Selected(), std::vector<QString>{"PageFooter1"});
+    d.surface->BeginInsert("TfrxMemoView");
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, box.topLeft().toPoint() + QPoint(30, 10));
+    EXPECT_EQ(d.Find("Memo2")->Parent(), d.Find("PageFooter1"));
+}
+
 TEST(DesignSurface, DeleteFrontBackAndSelectAllGoThroughTheHistory)
 {
     Designer d;
@@ -570,6 +588,15 @@ TEST(DesignSurface, ZoomStaysWithinItsRangeAndFitsTheWidth)
     const QRectF page = d.ToViewport(QRectF(QPointF(0, 0), d.surface->Layout().Page().Size()));
     EXPECT_NEAR(page.left(), 20, 1);
     EXPECT_NEAR(page.right(), d.View()->width() - 20, 1);
+    // The read-out of the mouse's place is in millimetres from the paper's
+    // corner, whatever the zoom.
+    QSignalSpy position(d.surface.get(), &DesignSurface::CursorPosition);
+    QTest::mouseMove(d.View(), d.surface->ToViewport(QPointF(MmToUnits(40), MmToUnits(25))).toPoint());
+    ASSERT_FALSE(position.isEmpty());
+    const QPointF mm = position.last()[0].toPointF();
+    EXPECT_NEAR(mm.x(), 40, 0.3);
+    EXPECT_NEAR(mm.y(), 25, 0.3);
+
     // Clicks still find objects at the new zoom.
     QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo5"));
     EXPECT_EQ(d.Selected(), std::vector<QString>{"Memo5"});
