@@ -365,12 +365,12 @@ void DesignSurface::StartGesture(QMouseEvent *event)
         return;
     }
 
-    // An object, or a band's caption.
+    // A band's caption, which is drawn over everything else, or an object.
     Component *hit = nullptr;
-    if (const auto *object = layout.ObjectAt(at, kHitSlack / m_zoom))
-        hit = m_layout.Editable(object->view);
-    else if (const auto *band = layout.BandAt(at); band && band->caption.contains(at))
+    if (const auto *band = layout.BandAt(at); band && band->caption.contains(at))
         hit = m_layout.Editable(band->band);
+    else if (const auto *object = layout.ObjectAt(at, kHitSlack / m_zoom))
+        hit = m_layout.Editable(object->view);
     if (hit) {
         if (adding) {
             m_selection.Toggle(hit);
