@@ -1,5 +1,6 @@
 #include "platform/report/render/ReportFonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -14,6 +15,35 @@ namespace {
 // Where Debian's fonts-wine keeps its faces, out of the system's font path.
 constexpr const char *kWineFontFolder = "/usr/share/wine/fonts/";
 constexpr const char *kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+
+// Wine's Tahoma asks, by a bit of its OS/2 table, to be measured by its
+// typographic line metrics, which make its lines a fifth shorter than
+// Windows draws them: Windows measures a line by the face's Windows ascent
+// and descent (1.21 em for Tahoma). The bit is cleared before the face is
+// installed, so lines are as tall as there.
+QByteArray WithWindowsLineMetrics(QByteArray face)
+{
+    constexpr qsizetype kTableCountAt = 4;
+    constexpr qsizetype kFirstRecord = 12;
+    constexpr qsizetype kRecordSize = 16;
+    constexpr qsizetype kSelectionLowByte = 63;
+    constexpr char kUseTypoMetrics = char(0x80);
+    const auto byte = [&](qsizetype at) { return static_cast<quint32>(static_cast<uchar>(face[at])); };
+    if (face.size() < kFirstRecord)
+        return face;
+    const quint32 tables = byte(kTableCountAt) << 8 | byte(kTableCountAt + 1);
+    for (quint32 i = 0; i < tables; ++i) {
+        const qsizetype record = kFirstRecord + kRecordSize * i;
+        if (record + kRecordSize > face.size())
+            break;
+        if (face.mid(record, 4) != "OS/2")
+            continue;
+        const qsizetype offset = byte(record + 8) << 24 | byte(record + 9) << 16 | byte(record + 10) << 8 | byte(record + 11);
+        if (offset + kSelectionLowByte < face.size())
+            face[offset + kSelectionLowByte] = static_cast<char>(face[offset + kSelectionLowByte] & ~kUseTypoMetrics);
+    }
+    return face;
+}
 
 QStringList PersianFallbacks()
 {
@@ -52,8 +82,11 @@ const QStringList &FamiliesFor(const QString &family)
 void InstallFontSubstitutions()
 {
     static const bool loaded = [] {
-        for (const char *file : kWineFonts)
-            QFontDatabase::addApplicationFont(QString::fromLatin1(kWineFontFolder) + QString::fromLatin1(file));
+        for (const char *file : kWineFonts) {
+            QFile face(QString::fromLatin1(kWineFontFolder) + QString::fromLatin1(file));
+            if (face.open(QIODevice::ReadOnly))
+                QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(face.readAll()));
+        }
         return true;
     }();
     Q_UNUSED(loaded);

@@ -48,9 +48,12 @@ TEST(ReportFonts, WindowsFacesMeasureLikeTheOriginals)
         font.setHintingPreference(QFont::PreferNoHinting);
         EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(w.text), w.thousandths, w.thousandths * 0.01);
     }
-    // Arial's lines are 1.15 em tall (ascent 1854 and descent 434 of 2048).
-    QFont arial = FontFromTemplate("Arial", -1000, 0);
-    EXPECT_NEAR(QFontMetricsF(arial).height(), 1117, 15);
+    // Lines are as tall as Windows draws them: Arial's 1.12 em (ascent 1854
+    // and descent 434 of 2048), Tahoma's 1.21 em (2049 and 423), regular
+    // and bold.
+    EXPECT_NEAR(QFontMetricsF(FontFromTemplate("Arial", -1000, 0)).height(), 1117, 15);
+    EXPECT_NEAR(QFontMetricsF(FontFromTemplate("Tahoma", -1000, 0)).height(), 1207, 15);
+    EXPECT_NEAR(QFontMetricsF(FontFromTemplate("Tahoma", -1000, 1)).height(), 1207, 15);
 }
 
 // MS Sans Serif at 8 points (13 pixels) gives the published dialog base
