@@ -346,16 +346,12 @@ void DesignSurface::StartGesture(QMouseEvent *event)
     const render::DesignPage &layout = Layout();
     ReportPage *page = m_layout.Page();
 
-    // A grip of a selected object or band.
-    for (Component *component : m_edits.Picked()) {
-        const QRectF box = m_layout.BoxOf(component);
-        const SelectionHandle handle = HandleAt(box, at, kGripSize / m_zoom);
+    // A grip of a picked object or band resizes all picked ones of its sort.
+    if (const auto [component, handle] = GripAt(at); component) {
         const bool band = dynamic_cast<Band *>(component) != nullptr;
-        if (handle == SelectionHandle::None || (band && handle != SelectionHandle::Bottom))
-            continue;
         m_gesture = Gesture::Resize;
         m_handle = handle;
-        m_anchor = box;
+        m_anchor = m_layout.BoxOf(component);
         m_anchorContainer = m_layout.ContainerOf(component);
         m_moving.clear();
         for (Component *other : m_edits.Picked()) {
@@ -411,6 +407,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent *event)
     m_leftRuler->SetMark(event->position().y());
     emit CursorPosition(mm);
     if (!(event->buttons() & Qt::LeftButton) || m_gesture == Gesture::None) {
+        ShowGripCursor(at);
         QAbstractScrollArea::mouseMoveEvent(event);
         return;
     }
@@ -438,6 +435,36 @@ void DesignSurface::mouseMoveEvent(QMouseEvent *event)
                            snapEdge(grip.center().y(), container.top(), raw.y()));
     }
     viewport()->update();
+}
+
+std::pair<Component *, SelectionHandle> DesignSurface::GripAt(QPointF pagePoint)
+{
+    for (Component *component : m_edits.Picked()) {
+        const SelectionHandle handle = HandleAt(m_layout.BoxOf(component), pagePoint, kGripSize / m_zoom);
+        // A band has only its bottom grip.
+        const bool band = dynamic_cast<Band *>(component) != nullptr;
+        if (handle != SelectionHandle::None && (!band || handle == SelectionHandle::Bottom))
+            return {component, handle};
+    }
+    return {nullptr, SelectionHandle::None};
+}
+
+void DesignSurface::ShowGripCursor(QPointF pagePoint)
+{
+    if (IsInserting())
+        return;
+    if (const auto [component, handle] = GripAt(pagePoint); component) {
+        switch (handle) {
+        case SelectionHandle::TopLeft:
+        case SelectionHandle::BottomRight: viewport()->setCursor(Qt::SizeFDiagCursor); return;
+        case SelectionHandle::TopRight:
+        case SelectionHandle::BottomLeft: viewport()->setCursor(Qt::SizeBDiagCursor); return;
+        case SelectionHandle::Left:
+        case SelectionHandle::Right: viewport()->setCursor(Qt::SizeHorCursor); return;
+        default: viewport()->setCursor(Qt::SizeVerCursor); return;
+        }
+    }
+    viewport()->unsetCursor();
 }
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent *event)

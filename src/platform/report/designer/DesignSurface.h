@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DesignSelection;
@@ -134,6 +135,10 @@ private:
     QRectF LiveBox(const QRectF &box) const;
 
     void StartGesture(QMouseEvent *event);
+    // The picked object or band whose grip is at a page point, and the grip.
+    std::pair<Component *, SelectionHandle> GripAt(QPointF pagePoint);
+    // The mouse's shape tells which way a grip under it resizes.
+    void ShowGripCursor(QPointF pagePoint);
     void FinishMove();
     void FinishResize();
     void FinishRubberBand(bool adding);

@@ -277,6 +277,20 @@ TEST(DesignSurface, GripsResizeAndKeysNudge)
     const double height = barcode.Height;
     QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("BarCode1"));
     const QRectF box = d.Box("BarCode1");
+    // Over a grip the mouse shows which way it resizes.
+    const struct
+    {
+        QPointF at;
+        Qt::CursorShape shape;
+    } grips[] = {{QPointF(box.center().x(), box.bottom()), Qt::SizeVerCursor},
+                 {box.bottomRight(), Qt::SizeFDiagCursor},
+                 {box.topRight(), Qt::SizeBDiagCursor},
+                 {QPointF(box.left(), box.center().y()), Qt::SizeHorCursor},
+                 {box.center(), Qt::ArrowCursor}};
+    for (const auto &grip : grips) {
+        QTest::mouseMove(d.View(), grip.at.toPoint());
+        EXPECT_EQ(d.View()->cursor().shape(), grip.shape) << grip.at.x() << ',' << grip.at.y();
+    }
     // The bottom grip, pulled 20 pixels down, lands the bottom edge on the grid.
     d.Drag(QPointF(box.center().x(), box.bottom()).toPoint(), QPointF(box.center().x(), box.bottom() + 20).toPoint());
     EXPECT_NEAR(barcode.Height, height + 20, MmToUnits(0.5));
