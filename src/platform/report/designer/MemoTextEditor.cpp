@@ -59,7 +59,6 @@ MemoTextEditor::MemoTextEditor(ReportDocument &document, report::MemoView &memo,
 
     fields_ = new DataTree(this);
     fields_->SetDataSets(document.Host().DataSets());
-    fields_->setToolTip(tr("Double-click a field, or drag it into the text, to show its value there."));
     connect(fields_, &DataTree::FieldChosen, this, &MemoTextEditor::InsertField);
 
     auto *tools = new QHBoxLayout;
@@ -67,9 +66,17 @@ MemoTextEditor::MemoTextEditor(ReportDocument &document, report::MemoView &memo,
     tools->addStretch();
     tools->addWidget(insert);
 
+    auto *fieldPane = new QWidget(this);
+    auto *fieldLayout = new QVBoxLayout(fieldPane);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    auto *fieldNote = new QLabel(tr("Double-click a field, or drag it into the text, to show its value there."), fieldPane);
+    fieldNote->setWordWrap(true);
+    fieldLayout->addWidget(fieldNote);
+    fieldLayout->addWidget(fields_);
+
     auto *splitter = new QSplitter(this);
     splitter->addWidget(text_);
-    splitter->addWidget(fields_);
+    splitter->addWidget(fieldPane);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
 
