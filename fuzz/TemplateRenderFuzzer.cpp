@@ -35,9 +35,12 @@ private:
 
 } // namespace
 
+// The application lives until the process ends: destroyed among the exit
+// handlers it would reach Qt's thread storage after that is gone.
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QGuiApplication application(*argc, *argv);
+    static QGuiApplication *application = new QGuiApplication(*argc, *argv);
+    Q_UNUSED(application);
     report::render::InstallFontSubstitutions();
     return 0;
 }
