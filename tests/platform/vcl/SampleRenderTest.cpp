@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "support/Ink.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,5 +117,15 @@ TEST(SampleRender, EveryControlDrawsOnOneForm)
     const QImage image = form.grab().toImage();
     EXPECT_TRUE(image.save(OutputPath(QStringLiteral("vcl-sample-form.png"))));
     EXPECT_EQ(image.width(), 640);
+    // Each enabled control draws something of its own (a caption, a picture,
+    // the stars of a password) inside its place; disabled ones are greyed.
+    for (const TControl *control : form.findChildren<TControl *>()) {
+        if (!control->isVisible() || !control->isEnabled() ||
+            !control->findChildren<TControl *>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        SCOPED_TRACE(control->metaObject()->className());
+        const QRect place(control->mapTo(&form, QPoint()), control->size());
+        EXPECT_FALSE(testsupport::InkIn(image, place).isEmpty());
+    }
     form.hide();
 }
