@@ -4,6 +4,7 @@
 #include "platform/settings/IniFileReader.h"
 #include "SettingsFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -125,6 +126,30 @@ TEST_F(IniFileWriterTest, AFailedWriteLeavesThePreviousFileWhole)
     EXPECT_EQ(message, QStringLiteral("Cannot create file \"%1\". File too large").arg(PathOf(QStringLiteral("set"))));
     EXPECT_EQ(Content(QStringLiteral("set")), previous);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("set")});
+}
+
+// A disk that is really full: the message gives the system's reason.
+TEST_F(IniFileWriterTest, AWriteOnAFullDiskLeavesThePreviousFileWhole)
+{
+    const QByteArray previous("[Main]\r\nVersion=2\r\n; the previous settings\r\n");
+    const QString path = PathOf(QStringLiteral("set"));
+    const std::optional<QByteArray> outcome = testsupport::OnSmallDisk(PathOf(QString()), [&] {
+        Put(QStringLiteral("set"), previous);
+        testsupport::FillUp(PathOf(QString()));
+        QString message;
+        try {
+            IniFileWriter::Write(path, Sample());
+        } catch (const FileStreamError &error) {
+            message = error.Message;
+        }
+        return (message + u'|' + (Content(QStringLiteral("set")) == previous ? QStringLiteral("whole") : QString())
+                + u'|' + Entries().join(u','))
+            .toUtf8();
+    });
+    if (!outcome)
+        GTEST_SKIP() << "this system lets no process mount a small file system";
+    EXPECT_EQ(QString::fromUtf8(*outcome),
+              QStringLiteral("Cannot create file \"%1\". No space left on device|whole|filler,set").arg(path));
 }
 
 // The process dies in the middle of writing the new content (the system

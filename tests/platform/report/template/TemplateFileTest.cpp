@@ -3,6 +3,7 @@
 #include "platform/report/template/ForeignView.h"
 #include "platform/report/template/TemplateReader.h"
 #include "support/FileSizeLimit.h"
+#include "support/SmallDisk.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -139,6 +140,35 @@ TEST(TemplateFile, ASaveThatRunsOutOfRoomKeepsThePreviousFile)
     EXPECT_EQ(old.readAll(), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("cu_price_show.dat")});
+}
+
+// A disk that is really full: the message gives the system's reason.
+TEST(TemplateFile, ASaveOnAFullDiskSaysSoAndKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cu_price_show.dat"));
+    const QByteArray previous("<TfrxReport Name=\"previous\"/>");
+    const std::optional<QByteArray> outcome = testsupport::OnSmallDisk(dir.path(), [&] {
+        QFile old(path);
+        if (!old.open(QIODevice::WriteOnly) || old.write(previous) != previous.size())
+            return QByteArray("the previous file could not be written");
+        old.close();
+        testsupport::FillUp(dir.path());
+        Report report;
+        QStringList errors;
+        LoadFromFile(report, Sample("11_hammou_arabic_table.fr3"), false, errors);
+        const QString error = SaveToFile(report, path);
+        if (!old.open(QIODevice::ReadOnly))
+            return QByteArray("the previous file is gone");
+        return (error + u'|' + (old.readAll() == previous ? QStringLiteral("whole") : QStringLiteral("changed")) + u'|'
+                + QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u','))
+            .toUtf8();
+    });
+    if (!outcome)
+        GTEST_SKIP() << "this system lets no process mount a small file system";
+    EXPECT_EQ(QString::fromUtf8(*outcome),
+              QStringLiteral("The report could not be saved to \"%1\": No space left on device.|whole|"
+                             "cu_price_show.dat,filler").arg(path));
 }
 
 // A saved template keeps the permissions of the file it replaces (a new one
