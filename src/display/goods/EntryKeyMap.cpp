@@ -61,7 +61,7 @@ const char *EntryKeyMap::KeyAt(quint32 ref) const
     return element + m_field.offset + qsizetype(ref & ((1u << m_kBits) - 1)) * m_field.width;
 }
 
-quint64 EntryKeyMap::Hash(const char *key) const
+quint64 EntryKeyMap::HashOf(const char *key) const
 {
     return m_hash(key, size_t(m_field.width));
 }
@@ -77,7 +77,7 @@ quint32 EntryKeyMap::Check(const char *key, quint64 hash) const
 
 size_t EntryKeyMap::Home(const Bucket &bucket) const
 {
-    return m_keyInBucket ? size_t(Hash(reinterpret_cast<const char *>(&bucket.check))) : size_t(bucket.check);
+    return m_keyInBucket ? size_t(HashOf(reinterpret_cast<const char *>(&bucket.check))) : size_t(bucket.check);
 }
 
 bool EntryKeyMap::Holds(const Bucket &bucket, const char *key, quint32 check) const
@@ -93,24 +93,23 @@ void EntryKeyMap::Prefetch(quint64 hash) const
 
 void EntryKeyMap::Add(std::span<const quint32> refs)
 {
+    m_hashes.resize(refs.size());
+    for (size_t j = 0; j < refs.size(); ++j)
+        m_hashes[j] = HashOf(KeyAt(refs[j]));
+    Add(refs, m_hashes);
+}
+
+void EntryKeyMap::Add(std::span<const quint32> refs, std::span<const quint64> hashes)
+{
     Grow(m_used + qsizetype(refs.size()));
-    quint64 hashes[kAhead + 1];
-    for (size_t j = 0; j < refs.size() && j < kAhead; ++j) {
-        hashes[j] = Hash(KeyAt(refs[j]));
+    for (size_t j = 0; j < refs.size() && j < kAhead; ++j)
         Prefetch(hashes[j]);
-    }
     for (size_t j = 0; j < refs.size(); ++j) {
-        // The keys too may lie anywhere in the table.
-        if (j + 2 * kAhead < refs.size())
-            __builtin_prefetch(KeyAt(refs[j + 2 * kAhead]));
-        if (j + kAhead < refs.size()) {
-            hashes[(j + kAhead) % (kAhead + 1)] = Hash(KeyAt(refs[j + kAhead]));
-            Prefetch(hashes[(j + kAhead) % (kAhead + 1)]);
-        }
-        const quint64 hash = hashes[j % (kAhead + 1)];
+        if (j + kAhead < refs.size())
+            Prefetch(hashes[j + kAhead]);
         const char *key = KeyAt(refs[j]);
-        const quint32 check = Check(key, hash);
-        for (size_t b = hash & m_mask;; b = (b + 1) & m_mask) {
+        const quint32 check = Check(key, hashes[j]);
+        for (size_t b = hashes[j] & m_mask;; b = (b + 1) & m_mask) {
             Bucket &bucket = m_buckets[b];
             if (bucket.ref == 0) {
                 bucket = {check, refs[j] + 1};
@@ -155,12 +154,12 @@ void EntryKeyMap::FirstOfEach(std::span<const char *const> keys, std::span<qint3
     }
     quint64 hashes[kAhead + 1];
     for (size_t j = 0; j < keys.size() && j < kAhead; ++j) {
-        hashes[j] = Hash(keys[j]);
+        hashes[j] = HashOf(keys[j]);
         Prefetch(hashes[j]);
     }
     for (size_t j = 0; j < keys.size(); ++j) {
         if (j + kAhead < keys.size()) {
-            hashes[(j + kAhead) % (kAhead + 1)] = Hash(keys[j + kAhead]);
+            hashes[(j + kAhead) % (kAhead + 1)] = HashOf(keys[j + kAhead]);
             Prefetch(hashes[(j + kAhead) % (kAhead + 1)]);
         }
         const quint64 hash = hashes[j % (kAhead + 1)];

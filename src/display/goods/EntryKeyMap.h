@@ -8,6 +8,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <vector>
 
 // The first element of a goods table that holds a given fixed-width byte
 // field. An open-addressing hash table under a seeded hash, at most three
@@ -48,6 +49,12 @@ public:
     // Adds the keys, in order, each unless an equal key is held already:
     // added in file order, the map keeps the first element of every key.
     void Add(std::span<const quint32> refs);
+    // The same, with the keys' hashes (HashOf) taken earlier, while the keys
+    // were at hand: the keys themselves are then read only when 32 bits of
+    // hash agree.
+    void Add(std::span<const quint32> refs, std::span<const quint64> hashes);
+
+    quint64 HashOf(const char *key) const;
 
     // For each key (field.width bytes), the element holding it, or -1.
     void FirstOfEach(std::span<const char *const> keys, std::span<qint32> found) const;
@@ -63,7 +70,6 @@ private:
     };
 
     const char *KeyAt(quint32 ref) const;
-    quint64 Hash(const char *key) const;
     quint32 Check(const char *key, quint64 hash) const;
     size_t Home(const Bucket &bucket) const;
     bool Holds(const Bucket &bucket, const char *key, quint32 check) const;
@@ -85,4 +91,5 @@ private:
     size_t m_size = 0;
     size_t m_mask = 0;
     qsizetype m_used = 0;
+    std::vector<quint64> m_hashes; // of the keys being added
 };

@@ -56,10 +56,10 @@ qint64 ReadGoods(RegularFile &file, TGoodsEntry *entries, qint64 records, GoodsI
 }
 
 // Copies each price record over the price part of the first goods with its
-// code, in file order, so that the last record of a code stays, and marks
-// that goods as joined.
+// code, in file order, so that the last record of a code stays, marks that
+// goods as joined and gives the index its serial.
 void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TGoodsEntry *entries,
-                std::vector<bool> &joined)
+                std::vector<bool> &joined, GoodsIndex &index)
 {
     const qint64 perStep = std::min(kPricesPerStep, file.Size() / qint64(sizeof(TPriceRec)));
     std::vector<char> buffer(size_t(perStep) * sizeof(TPriceRec));
@@ -88,6 +88,7 @@ void JoinPrices(RegularFile &file, const GoodsTable &table, GoodsSearch join, TG
                 continue;
             std::memcpy(&entries[found[j]].price, records[j], sizeof(TPriceRec));
             joined[size_t(found[j])] = true;
+            index.NoteSerial(found[j], records[j] + offsetof(TPriceRec, serial));
         }
     }
 }
@@ -124,7 +125,7 @@ QStringList GoodsFileReader::Load(GoodsTable &table, GoodsSearch join)
         table.m_count = qint32(read);
         std::vector<bool> joined(size_t(read), false);
         if (priceFile.IsOpen())
-            JoinPrices(priceFile, table, join, entries, joined);
+            JoinPrices(priceFile, table, join, entries, joined, table.m_index);
         // The elements of records that a shrunk file no longer held are new
         // entries, like the spare.
         const TGoodsEntry newEntry;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr qint32 kAhead = 16;
-
 // The fields here are 12 or 20 bytes wide: they are read a word at a time.
 template <typename Word>
 Word Load(const char *bytes)
@@ -58,6 +56,7 @@ void GoodsIndex::Clear()
     m_barcodes.Clear();
     m_serials.Clear();
     m_refs.clear();
+    m_serialKept.clear();
 }
 
 void GoodsIndex::Reset(const TGoodsEntry *table, qint32 records)
@@ -65,6 +64,8 @@ void GoodsIndex::Reset(const TGoodsEntry *table, qint32 records)
     Clear();
     m_table = table;
     m_codes.Reset(table, records);
+    m_serialKept.assign(size_t(records), false);
+    m_serialHashes.resize(size_t(records));
     // Most goods carry a few barcodes and blank slots.
     m_barcodes.Reset(table, qsizetype(records) * 3);
 }
@@ -79,36 +80,49 @@ void GoodsIndex::AddGoods(qint32 first, qint32 end)
     m_codes.Add(m_refs);
 
     m_refs.clear();
+    const char *last = nullptr; // the slot added last
     for (qint32 i = first; i < end; ++i) {
         const TGoodsRec &goods = m_table[i].goods;
         if (goods.code == 0)
             continue;
         for (int k = 0; k < TGoodsRec::BarcodeSlots; ++k) {
             const char *slot = goods.barcode[k];
-            // A slot equal to the slot before it (the blank slots of a goods)
-            // adds nothing: that goods is already found by the earlier one.
+            // A slot equal to the slot before it, or to the slot added last
+            // (the blank slots of one goods after another), adds nothing:
+            // an earlier goods, or this one, is already found by that key.
             if (k > 0 && SameBarcode(slot - TGoodsRec::BarcodeWidth, slot))
                 continue;
-            if (HoldsNoZero<TGoodsRec::BarcodeWidth>(slot))
+            if (last != nullptr && SameBarcode(last, slot))
+                continue;
+            if (HoldsNoZero<TGoodsRec::BarcodeWidth>(slot)) {
                 m_refs.push_back(m_barcodes.Ref(i, k));
+                last = slot;
+            }
         }
     }
     m_barcodes.Add(m_refs);
+}
+
+void GoodsIndex::NoteSerial(qint32 i, const char *serial)
+{
+    const bool kept = HoldsNoZero<sizeof(TPriceRec::serial)>(serial);
+    m_serialKept[size_t(i)] = kept;
+    if (kept)
+        m_serialHashes[size_t(i)] = m_serials.HashOf(serial);
 }
 
 void GoodsIndex::AddSerials(qint32 count)
 {
     m_serials.Reset(m_table, count);
     m_refs.clear();
+    m_keyHashes.clear();
     for (qint32 i = 0; i < count; ++i) {
-        // One cache line of each element: the next ones are fetched while
-        // this one is checked.
-        if (i + kAhead < count)
-            __builtin_prefetch(m_table[i + kAhead].price.serial);
-        if (HoldsNoZero<sizeof(TPriceRec::serial)>(m_table[i].price.serial))
+        if (m_serialKept[size_t(i)]) {
             m_refs.push_back(m_serials.Ref(i, 0));
+            m_keyHashes.push_back(m_serialHashes[size_t(i)]);
+        }
     }
-    m_serials.Add(m_refs);
+    m_serials.Add(m_refs, m_keyHashes);
 }
 
 void GoodsIndex::FirstWithCodes(std::span<const char *const> codes, std::span<qint32> found) const

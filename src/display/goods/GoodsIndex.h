@@ -28,7 +28,13 @@ public:
     // of elements first to end - 1 whose code is not 0. Keys holding a 0
     // byte are left out: no scanned key holds one.
     void AddGoods(qint32 first, qint32 end);
-    // After the join: the serials of elements 0 to count - 1.
+    // The join, for each price record it copies to element i: the record's
+    // serial (12 bytes), taken while the record is at hand; a later record
+    // for the same element replaces it.
+    void NoteSerial(qint32 i, const char *serial);
+    // After the join: the serials of elements 0 to count - 1 that a price
+    // record gave them (every other element keeps a serial that begins with
+    // a 0 byte, which no key holds).
     void AddSerials(qint32 count);
 
     // Element indices, -1 for none. Goods codes are given as the 4 bytes
@@ -45,4 +51,7 @@ private:
     EntryKeyMap m_barcodes;
     EntryKeyMap m_serials;
     std::vector<quint32> m_refs; // of the batch being added
+    std::vector<quint64> m_keyHashes;
+    std::vector<bool> m_serialKept;      // per element: its serial is indexed
+    std::vector<quint64> m_serialHashes; // per element, where kept
 };
