@@ -80,24 +80,22 @@ void GoodsIndex::AddGoods(qint32 first, qint32 end)
     m_codes.Add(m_refs);
 
     m_refs.clear();
-    const char *last = nullptr; // the slot added last
     for (qint32 i = first; i < end; ++i) {
         const TGoodsRec &goods = m_table[i].goods;
         if (goods.code == 0)
             continue;
+        const TGoodsRec *before = i > 0 && m_table[i - 1].goods.code != 0 ? &m_table[i - 1].goods : nullptr;
         for (int k = 0; k < TGoodsRec::BarcodeSlots; ++k) {
             const char *slot = goods.barcode[k];
-            // A slot equal to the slot before it, or to the slot added last
-            // (the blank slots of one goods after another), adds nothing:
-            // an earlier goods, or this one, is already found by that key.
+            // A slot equal to the slot before it, or to the same slot of the
+            // goods before (the blank slots of one goods after another), adds
+            // nothing: this goods or an earlier one is found by that key.
             if (k > 0 && SameBarcode(slot - TGoodsRec::BarcodeWidth, slot))
                 continue;
-            if (last != nullptr && SameBarcode(last, slot))
+            if (before != nullptr && SameBarcode(before->barcode[k], slot))
                 continue;
-            if (HoldsNoZero<TGoodsRec::BarcodeWidth>(slot)) {
+            if (HoldsNoZero<TGoodsRec::BarcodeWidth>(slot))
                 m_refs.push_back(m_barcodes.Ref(i, k));
-                last = slot;
-            }
         }
     }
     m_barcodes.Add(m_refs);
