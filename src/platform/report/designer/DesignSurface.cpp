@@ -59,9 +59,9 @@ QSizeF DefaultSize(const QString &className)
 DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selection, const TfrxDesigner &settings,
                              QWidget *parent)
     : QAbstractScrollArea(parent),
-      m_document(document),
       m_selection(selection),
       m_settings(settings),
+      m_model(document.Model()),
       m_layout(document.Model()),
       m_edits(document, selection, m_layout),
       m_topRuler(new DesignRuler(Qt::Horizontal, this)),
@@ -77,13 +77,15 @@ DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selectio
         return QFileDialog::getOpenFileName(this, tr("Insert picture"), QString(),
                                             tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
     };
-    m_document.Model().AddObserver(this);
+    m_model.AddObserver(this);
     connect(&m_selection, &DesignSelection::changed, this, &DesignSurface::SelectionChanged);
 }
 
 DesignSurface::~DesignSurface()
 {
-    m_document.Model().RemoveObserver(this);
+    // The report, not the document: a window may let its document go
+    // before its child widgets.
+    m_model.RemoveObserver(this);
 }
 
 void DesignSurface::SelectionChanged()
@@ -91,7 +93,7 @@ void DesignSurface::SelectionChanged()
     // Something picked elsewhere (in the object tree) on another page
     // brings that page into view.
     for (const Component *up = m_selection.Primary(); up; up = up->Parent()) {
-        const std::vector<ReportPage *> pages = m_document.Model().Pages();
+        const std::vector<ReportPage *> pages = m_model.Pages();
         const auto page = std::find(pages.begin(), pages.end(), up);
         if (page != pages.end() && *page != m_layout.Page()) {
             SetPageIndex(static_cast<int>(page - pages.begin()));
@@ -573,7 +575,7 @@ void DesignSurface::InsertAt(QPointF pagePoint)
 
 std::unique_ptr<View> DesignSurface::NewObjectAt(const QString &className, const QRectF &box)
 {
-    std::unique_ptr<View> object = DesignObjects::NewObject(m_document.Model(), className, box, m_settings);
+    std::unique_ptr<View> object = DesignObjects::NewObject(m_model, className, box, m_settings);
     auto *picture = dynamic_cast<PictureView *>(object.get());
     if (!picture)
         return object;
@@ -630,7 +632,7 @@ void DesignSurface::dropEvent(QDropEvent *event)
     }
     const QString field = match.captured(2).isEmpty() ? match.captured(3) : match.captured(2);
     const QString memoClass = QStringLiteral("TfrxMemoView");
-    auto memo = DesignObjects::NewFieldMemo(m_document.Model(), match.captured(1), field,
+    auto memo = DesignObjects::NewFieldMemo(m_model, match.captured(1), field,
                                             QRectF(m_layout.PlaceIn(container, at), DefaultSize(memoClass)), m_settings);
     std::vector<std::unique_ptr<Component>> objects;
     objects.push_back(std::move(memo));

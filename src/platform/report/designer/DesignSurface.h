@@ -147,9 +147,9 @@ private:
     // and is null when none is chosen or the file holds no picture.
     std::unique_ptr<View> NewObjectAt(const QString &className, const QRectF &box);
 
-    ReportDocument &m_document;
     DesignSelection &m_selection;
     const TfrxDesigner &m_settings;
+    Report &m_model;
     SurfaceLayout m_layout;
     SurfaceEdits m_edits;
     DesignRuler *m_topRuler;
