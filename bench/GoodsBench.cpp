@@ -140,7 +140,8 @@ void BM_LoadManyBarcodes(benchmark::State &state)
     Shop::WithManyBarcodes(state.range(0) != 0);
     GoodsTable table;
     for (auto _ : state)
-        benchmark::DoNotOptimize(GoodsFileReader::Load(table));
+        FreeOutsideTheTiming(state, GoodsFileReader::Load(table));
+    state.counters["index_bytes_per_goods"] = double(table.IndexBytes()) / double(table.Count());
 }
 
 // The floor: both files read whole, each in one pass, into one buffer that

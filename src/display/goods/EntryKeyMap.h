@@ -61,7 +61,10 @@ public:
     qint32 First(const char *key) const;
 
     // Bytes that the map holds.
-    qsizetype MemoryBytes() const { return qsizetype(m_size * sizeof(Bucket)); }
+    qsizetype MemoryBytes() const
+    {
+        return qsizetype(m_size * sizeof(Bucket) + m_hashes.capacity() * sizeof(quint64));
+    }
 
 private:
     struct Bucket {

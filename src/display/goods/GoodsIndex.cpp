@@ -1,6 +1,7 @@
 #include "display/goods/GoodsIndex.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -140,5 +141,9 @@ qint32 GoodsIndex::FirstWithSerial(const char *key) const
 
 qsizetype GoodsIndex::MemoryBytes() const
 {
-    return m_codes.MemoryBytes() + m_barcodes.MemoryBytes() + m_serials.MemoryBytes();
+    const auto bytes = [](const auto &vector) {
+        return qsizetype(vector.capacity() * sizeof(typename std::decay_t<decltype(vector)>::value_type));
+    };
+    return m_codes.MemoryBytes() + m_barcodes.MemoryBytes() + m_serials.MemoryBytes() + bytes(m_refs)
+        + bytes(m_keyHashes) + qsizetype(m_serialKept.capacity() / 8) + bytes(m_serialHashes);
 }

@@ -43,6 +43,7 @@ public:
     qint32 FirstWithBarcode(const char *key) const; // 20 bytes
     qint32 FirstWithSerial(const char *key) const;  // 12 bytes
 
+    // Bytes that the index holds: its buckets and its lists per element.
     qsizetype MemoryBytes() const;
 
 private:
