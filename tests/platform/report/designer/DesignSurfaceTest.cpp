@@ -648,6 +648,19 @@ TEST(DesignSurface, ObjectsTheEngineCannotDrawAreMovedResizedAndDeleted)
     EXPECT_EQ(d.Find("Chart1"), nullptr);
 }
 
+// A window may let its document and selection go before its child widgets.
+TEST(DesignSurface, GoesQuietlyAfterItsDocumentAndSelection)
+{
+    Designer d;
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo1"));
+    d.selection.reset();
+    d.document.reset();
+    d.surface.reset();
+    // The report no longer tells the surface of changes.
+    d.report.LoadFromTemplateBytes(display::BuiltInPriceTemplate());
+    EXPECT_NE(d.Find("Memo1"), nullptr);
+}
+
 TEST(DesignSurface, RedrawsWhenTheModelChangesElsewhere)
 {
     Designer d;
