@@ -19,7 +19,6 @@ class ReportDocument;
 class TfrxDesigner;
 
 namespace report {
-class ReportPage;
 class View;
 } // namespace report
 
