@@ -69,6 +69,8 @@ DesignSurface::DesignSurface(ReportDocument &document, DesignSelection &selectio
 {
     setViewportMargins(DesignRuler::kThickness, DesignRuler::kThickness, 0, 0);
     setFocusPolicy(Qt::StrongFocus);
+    // The edit commands that a window adds to the surface make its menu.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setMouseTracking(true);
@@ -324,6 +326,8 @@ QRectF DesignSurface::LiveBox(const QRectF &box) const
 
 void DesignSurface::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::RightButton)
+        PickForMenu(ToPage(event->position()));
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -341,11 +345,29 @@ void DesignSurface::mousePressEvent(QMouseEvent *event)
     viewport()->update();
 }
 
+void DesignSurface::PickForMenu(QPointF pagePoint)
+{
+    // The commands of the menu act on what was clicked.
+    Component *hit = HitAt(pagePoint);
+    if (hit && !m_selection.Contains(hit))
+        m_selection.Select(hit);
+}
+
+Component *DesignSurface::HitAt(QPointF pagePoint)
+{
+    // A band's caption is drawn over everything else.
+    const render::DesignPage &layout = Layout();
+    if (const auto *band = layout.BandAt(pagePoint); band && band->caption.contains(pagePoint))
+        return m_layout.Editable(band->band);
+    if (const auto *object = layout.ObjectAt(pagePoint, kHitSlack / m_zoom))
+        return m_layout.Editable(object->view);
+    return nullptr;
+}
+
 void DesignSurface::StartGesture(QMouseEvent *event)
 {
     const bool adding = event->modifiers() & Qt::ShiftModifier;
     const QPointF at = m_pressPage;
-    const render::DesignPage &layout = Layout();
     ReportPage *page = m_layout.Page();
 
     // A grip of a picked object or band resizes all picked ones of its sort.
@@ -363,13 +385,8 @@ void DesignSurface::StartGesture(QMouseEvent *event)
         return;
     }
 
-    // A band's caption, which is drawn over everything else, or an object.
-    Component *hit = nullptr;
-    if (const auto *band = layout.BandAt(at); band && band->caption.contains(at))
-        hit = m_layout.Editable(band->band);
-    else if (const auto *object = layout.ObjectAt(at, kHitSlack / m_zoom))
-        hit = m_layout.Editable(object->view);
-    if (hit) {
+    // A band's caption or an object: picked, and perhaps dragged.
+    if (Component *hit = HitAt(at)) {
         if (adding) {
             m_selection.Toggle(hit);
             m_gesture = Gesture::None;

@@ -134,6 +134,10 @@ private:
     QRectF LiveBox(const QRectF &box) const;
 
     void StartGesture(QMouseEvent *event);
+    // A right click picks what it is on, unless that is picked already.
+    void PickForMenu(QPointF pagePoint);
+    // The band whose caption, or else the topmost object, is at a page point.
+    Component *HitAt(QPointF pagePoint);
     // The picked object or band whose grip is at a page point, and the grip.
     std::pair<Component *, SelectionHandle> GripAt(QPointF pagePoint);
     // The mouse's shape tells which way a grip under it resizes.

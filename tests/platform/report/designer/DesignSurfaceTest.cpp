@@ -198,6 +198,15 @@ TEST(DesignSurface, ClickShiftClickRubberBandAndTabPick)
     d.Drag(d.Box("MasterData1").bottomLeft().toPoint() + QPoint(2, 10), price.center().toPoint());
     EXPECT_EQ(d.Selected(), (std::vector<QString>{"Gradient1", "Memo1", "Memo5"}));
 
+    // A right click picks what it is on for the menu's commands, and keeps
+    // a selection that holds it.
+    QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo3"));
+    QTest::mouseClick(d.View(), Qt::RightButton, {}, d.Centre("Memo1"));
+    EXPECT_EQ(d.Selected(), std::vector<QString>{"Memo1"});
+    QTest::mouseClick(d.View(), Qt::LeftButton, Qt::ShiftModifier, d.Centre("Memo5"));
+    QTest::mouseClick(d.View(), Qt::RightButton, {}, d.Centre("Memo5"));
+    EXPECT_EQ(d.Selected(), (std::vector<QString>{"Memo1", "Memo5"}));
+
     // A double click on a picked object asks for its editor.
     QSignalSpy activated(d.surface.get(), &DesignSurface::ObjectActivated);
     QTest::mouseClick(d.View(), Qt::LeftButton, {}, d.Centre("Memo3"));
