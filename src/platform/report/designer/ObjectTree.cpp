@@ -13,7 +13,7 @@
 using report::Component;
 
 ObjectTree::ObjectTree(ReportDocument &document, DesignSelection &selection, QWidget *parent)
-    : QTreeWidget(parent), document_(document), selection_(selection)
+    : QTreeWidget(parent), model_(document.Model()), selection_(selection)
 {
     setObjectName(QStringLiteral("ObjectTree"));
     setColumnCount(2);
@@ -21,14 +21,19 @@ ObjectTree::ObjectTree(ReportDocument &document, DesignSelection &selection, QWi
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &ObjectTree::TakeSelection);
+    // A window may let its selection go before its panels.
+    connect(&selection_, &QObject::destroyed, this, [this] { detached_ = true; });
     connect(&selection_, &DesignSelection::changed, this, &ObjectTree::ShowSelection);
-    document_.Model().AddObserver(this);
+    model_.AddObserver(this);
     Rebuild();
 }
 
 ObjectTree::~ObjectTree()
 {
-    document_.Model().RemoveObserver(this);
+    // The report outlives the document and the selection; the items going
+    // tell no one.
+    model_.RemoveObserver(this);
+    blockSignals(true);
 }
 
 void ObjectTree::ScheduleRebuild()
@@ -61,7 +66,7 @@ void ObjectTree::Rebuild()
     syncing_ = true;
     // The data page holds the host's data components, which the engine does
     // not use: only the printed pages are shown.
-    for (report::ReportPage *page : document_.Model().Pages()) {
+    for (report::ReportPage *page : model_.Pages()) {
         auto *item = new QTreeWidgetItem(this, {page->Name, ObjectKindName(*page)});
         items_.insert(page, item);
         components_.insert(item, page);
@@ -85,6 +90,8 @@ void ObjectTree::AddChildren(QTreeWidgetItem *parentItem, Component &parent)
 
 void ObjectTree::ShowSelection()
 {
+    if (detached_)
+        return;
     syncing_ = true;
     clearSelection();
     QTreeWidgetItem *first = nullptr;
@@ -104,7 +111,7 @@ void ObjectTree::ShowSelection()
 
 void ObjectTree::TakeSelection()
 {
-    if (syncing_)
+    if (syncing_ || detached_)
         return;
     const QList<QTreeWidgetItem *> picked = selectedItems();
     // Objects already selected keep their place, so the one the inspector

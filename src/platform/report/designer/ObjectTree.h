@@ -10,6 +10,7 @@ class ReportDocument;
 
 namespace report {
 class Component;
+class Report;
 }
 
 // The report's pages, their bands and the objects on them, in drawing
@@ -40,10 +41,11 @@ private:
     void PropertyChanged(report::Component &component, const QString &attributeName) override;
     void ReportReset() override;
 
-    ReportDocument &document_;
+    report::Report &model_;
     DesignSelection &selection_;
     QHash<const report::Component *, QTreeWidgetItem *> items_;
     QHash<QTreeWidgetItem *, report::Component *> components_;
     bool syncing_ = false;
+    bool detached_ = false; // the selection is gone
     bool rebuildPending_ = false;
 };

@@ -143,7 +143,7 @@ void ShowNumber(Box *box, bool same, Value first, RowEditor editor)
 } // namespace
 
 PropertyInspector::PropertyInspector(ReportDocument &document, DesignSelection &selection, QWidget *parent)
-    : QScrollArea(parent), document_(document), selection_(selection)
+    : QScrollArea(parent), document_(document), model_(document.Model()), selection_(selection)
 {
     setObjectName(QStringLiteral("PropertyInspector"));
     setWidgetResizable(true);
@@ -167,20 +167,28 @@ PropertyInspector::PropertyInspector(ReportDocument &document, DesignSelection &
     setWidget(content);
     BuildRows();
     layout->addStretch();
+    // A window may let its document and selection go before its panels.
+    const auto detach = [this] {
+        detached_ = true;
+        loading_ = true; // editors finishing an edit change nothing
+    };
+    connect(&document_, &QObject::destroyed, this, detach);
+    connect(&selection_, &QObject::destroyed, this, detach);
     connect(&selection_, &DesignSelection::changed, this, [this] {
         stale_ = false;
         note_->hide();
         ScheduleRefresh();
     });
-    document_.Model().AddObserver(this);
+    model_.AddObserver(this);
     Refresh();
 }
 
 PropertyInspector::~PropertyInspector()
 {
-    document_.Model().RemoveObserver(this);
-    // Editors losing the focus as they go finish their edit: they must find
-    // this inspector whole, and change nothing.
+    // The report outlives the document and the selection. Editors losing the
+    // focus as they go finish their edit: they must find this inspector
+    // whole, and change nothing.
+    model_.RemoveObserver(this);
     loading_ = true;
     delete takeWidget();
 }
@@ -450,6 +458,8 @@ bool PropertyInspector::Shows(const Row &row, const std::vector<QSet<QString>> &
 
 void PropertyInspector::Refresh()
 {
+    if (detached_)
+        return;
     loading_ = true;
     const bool any = !selection_.IsEmpty() && !stale_;
     heading_->setVisible(any);
@@ -656,6 +666,8 @@ void PropertyInspector::SetAll(const Row &row, const QString &value)
 
 void PropertyInspector::OpenTextEditor()
 {
+    if (detached_)
+        return;
     auto *memo = selection_.Items().size() == 1 ? dynamic_cast<report::MemoView *>(selection_.Primary()) : nullptr;
     if (!memo)
         return;
@@ -710,7 +722,7 @@ void PropertyInspector::ScheduleRefresh(const QString &attribute)
 
 void PropertyInspector::RefreshRows(const QSet<QString> &attributes)
 {
-    if (stale_ || selection_.IsEmpty())
+    if (detached_ || stale_ || selection_.IsEmpty())
         return;
     loading_ = true;
     if (attributes.contains(QStringLiteral("Name")))
@@ -723,7 +735,7 @@ void PropertyInspector::RefreshRows(const QSet<QString> &attributes)
 
 void PropertyInspector::PropertyChanged(Component &component, const QString &attributeName)
 {
-    if (stale_ || fullRefreshPending_ || changedAttributes_.contains(attributeName))
+    if (detached_ || stale_ || fullRefreshPending_ || changedAttributes_.contains(attributeName))
         return;
     if (selection_.Contains(&component))
         ScheduleRefresh(attributeName);

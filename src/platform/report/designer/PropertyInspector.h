@@ -18,6 +18,7 @@ struct PropertyChange;
 
 namespace report {
 class Component;
+class Report;
 }
 
 // The properties of the selected objects, grouped by what they do, each with
@@ -75,6 +76,7 @@ private:
     void ReportReset() override;
 
     ReportDocument &document_;
+    report::Report &model_;
     DesignSelection &selection_;
     QLabel *heading_;
     QLabel *emptyNote_;
@@ -82,6 +84,7 @@ private:
     std::vector<Row> rows_;
     bool loading_ = false;
     bool stale_ = false; // the report was replaced and the selection not yet told
+    bool detached_ = false; // the document or the selection is gone
     bool refreshPending_ = false;
     bool fullRefreshPending_ = false;
     QSet<QString> changedAttributes_;

@@ -81,4 +81,40 @@ TEST_F(DesignerPanelsTest, OnlyAMemoOpensInTheTextEditor)
     EXPECT_EQ(shown, u"nothing");
 }
 
+// A window lets its document and selection go before its children: the
+// panels then go without touching them, an edit under way included.
+TEST(DesignerPanelsLifetimeTest, PanelsOutlivingTheirDocumentGoQuietly)
+{
+    FieldList k = PriceFields();
+    TfrxReport report;
+    report.AddDataSet(&k);
+    report.LoadFromTemplateBytes(QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="6.4.17">
+  <TfrxReportPage Name="Page1">
+    <TfrxMasterData Name="MasterData1" Height="100" Width="700">
+      <TfrxMemoView Name="Memo1" Left="10" Top="10" Width="100" Height="20" Text="x"/>
+    </TfrxMasterData>
+  </TfrxReportPage>
+</TfrxReport>
+)"));
+    auto window = std::make_unique<QMainWindow>();
+    auto document = std::make_unique<ReportDocument>(report);
+    auto selection = std::make_unique<DesignSelection>(report.Template());
+    auto *panels = new DesignerPanels(*window, *document, *selection);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    selection->Select(report.Template().FindComponent(QStringLiteral("Memo1")));
+    Settle();
+    auto *name = qobject_cast<QLineEdit *>(panels->Properties()->Editor(QStringLiteral("Object"), QStringLiteral("Name")));
+    name->setFocus();
+    TypeText(name, QStringLiteral("2"));
+    panels->Objects()->selectAll();
+    document.reset();
+    selection.reset();
+    window.reset();
+    EXPECT_EQ(report.Template().FindComponent(QStringLiteral("Memo1"))->Name, u"Memo1");
+    // The report no longer tells the views of its changes.
+    report.LoadFromTemplateBytes(QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?><TfrxReport/>)"));
+}
+
 } // namespace
