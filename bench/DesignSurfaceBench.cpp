@@ -7,11 +7,9 @@
 #include "platform/report/designer/DesignSurface.h"
 #include "platform/report/designer/ReportDocument.h"
 #include "platform/report/designer/TfrxDesigner.h"
-#include "platform/report/render/ReportFonts.h"
 #include "platform/report/template/View.h"
 #include "platform/report/ui/TfrxReport.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -112,15 +110,3 @@ void BM_DropAndRedraw(benchmark::State &state)
 
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropAndRedraw)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    report::render::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "platform/report/designer/ObjectTree.h"
 #include "platform/report/designer/PropertyInspector.h"
 #include "platform/report/designer/ReportDocument.h"
-#include "platform/report/render/ReportFonts.h"
 #include "platform/report/template/ModelEditing.h"
 #include "platform/report/template/TemplateText.h"
 #include "platform/report/ui/TfrxReport.h"
@@ -82,15 +81,3 @@ BENCHMARK(BM_DragStep)
     ->Args({kObjects, 1})
     ->Args({kObjects, 0})
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    report::render::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

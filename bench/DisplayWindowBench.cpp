@@ -11,14 +11,12 @@
 #include "display/goods/GoodsFileWriter.h"
 #include "display/window/display_cuPricU.h"
 #include "platform/data/TMemoryDatabase.h"
-#include "platform/report/render/ReportFonts.h"
 #include "platform/report/ui/TfrxPreview.h"
 #include "platform/report/ui/TfrxReport.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "program/DataPath.h"
 #include "program/ProgramState.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,15 +160,3 @@ BENCHMARK(BM_OpenWindowWork)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWindowWallClock)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanWork)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanWallClock)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    report::render::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,11 +10,9 @@
 #include "platform/data/TfrxDBDataset.h"
 #include "platform/report/render/ExpressionEvaluator.h"
 #include "platform/report/render/PagePainter.h"
-#include "platform/report/render/ReportFonts.h"
 #include "platform/report/render/ReportPreparer.h"
 #include "platform/report/template/TemplateReader.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -194,15 +192,3 @@ BENCHMARK_TEMPLATE(BM_LongBracketedText, LongChain)->Range(1 << 16, 1 << 22)->Co
 BENCHMARK_TEMPLATE(BM_LongBracketedText, LongQuotedText)->Range(1 << 16, 1 << 22)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    report::render::InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
