@@ -4,20 +4,35 @@
 
 #include <array>
 #include <limits>
-#include <utility>
 
 namespace report {
+namespace {
 
-QByteArray PictureBlobFor(const QByteArray &imageFile)
+// The image files a picture may hold: their magic bytes and the class name
+// that a stored picture gives them.
+struct ImageKind
 {
-    static const std::array<std::pair<QByteArray, QByteArray>, 5> kClasses{{
+    QByteArray signature;
+    QByteArray className;
+};
+
+const std::array<ImageKind, 5> &ImageKinds()
+{
+    static const std::array<ImageKind, 5> kinds{{
         {QByteArray("\x89PNG\r\n\x1a\n", 8), QByteArrayLiteral("TPNGObject")},
         {QByteArray("\xFF\xD8\xFF", 3), QByteArrayLiteral("TJPEGImage")},
         {QByteArrayLiteral("GIF87a"), QByteArrayLiteral("TGIFImage")},
         {QByteArrayLiteral("GIF89a"), QByteArrayLiteral("TGIFImage")},
         {QByteArrayLiteral("BM"), QByteArrayLiteral("TBitmap")},
     }};
-    for (const auto &[signature, className] : kClasses) {
+    return kinds;
+}
+
+} // namespace
+
+QByteArray PictureBlobFor(const QByteArray &imageFile)
+{
+    for (const auto &[signature, className] : ImageKinds()) {
         if (!imageFile.startsWith(signature))
             continue;
         // The stream's length field is a signed 32-bit number.
@@ -33,6 +48,17 @@ QByteArray PictureBlobFor(const QByteArray &imageFile)
         return blob;
     }
     return QByteArray();
+}
+
+QByteArray ImageInPictureBlob(const QByteArray &blob)
+{
+    qsizetype first = -1;
+    for (const ImageKind &kind : ImageKinds()) {
+        const qsizetype at = blob.indexOf(kind.signature);
+        if (at >= 0 && (first < 0 || at < first))
+            first = at;
+    }
+    return first < 0 ? QByteArray() : blob.mid(first);
 }
 
 } // namespace report

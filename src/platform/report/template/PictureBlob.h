@@ -10,4 +10,9 @@ namespace report {
 // for bytes that are no PNG, JPEG, BMP or GIF file.
 QByteArray PictureBlobFor(const QByteArray &imageFile);
 
+// The image file (PNG, JPEG, BMP or GIF) inside a stored picture, found by
+// its magic bytes, since the header and class name before it vary in length;
+// empty when there is none.
+QByteArray ImageInPictureBlob(const QByteArray &blob);
+
 } // namespace report

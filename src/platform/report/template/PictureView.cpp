@@ -1,8 +1,7 @@
 #include "platform/report/template/PictureView.h"
 
+#include "platform/report/template/PictureBlob.h"
 #include "platform/report/template/PropertyVisitor.h"
-
-#include <array>
 
 namespace report {
 namespace {
@@ -23,18 +22,7 @@ void VisitPictureView(Self &self, Visitor &visitor)
 
 QByteArray PictureView::ImageBytes() const
 {
-    // The blob wraps the image in a stream header and a class name whose
-    // length varies, so look for the first known image signature.
-    static const std::array<QByteArray, 5> kSignatures{
-        QByteArray("\x89PNG\r\n\x1a\n", 8), QByteArray("\xFF\xD8\xFF", 3), QByteArray("GIF87a"),
-        QByteArray("GIF89a"), QByteArray("BM")};
-    qsizetype first = -1;
-    for (const QByteArray &signature : kSignatures) {
-        const qsizetype at = PictureData.indexOf(signature);
-        if (at >= 0 && (first < 0 || at < first))
-            first = at;
-    }
-    return first < 0 ? QByteArray() : PictureData.mid(first);
+    return ImageInPictureBlob(PictureData);
 }
 
 void PictureView::VisitProperties(PropertyVisitor &visitor)
