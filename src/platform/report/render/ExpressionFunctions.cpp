@@ -2,6 +2,7 @@
 
 #include "platform/report/render/DisplayFormat.h"
 #include "platform/text/FormatFloat.h"
+#include "platform/text/Trim.h"
 
 #include <QDateTime>
 
@@ -80,18 +81,10 @@ public:
             if (!Text(0))
                 return error_;
             return Value::Integer(args_[0].AsString().size());
-        case Fn::Trim: {
+        case Fn::Trim:
             if (!Text(0))
                 return error_;
-            const QString &text = args_[0].AsString();
-            qsizetype first = 0;
-            qsizetype last = text.size();
-            while (first < last && text[first] <= u' ')
-                ++first;
-            while (last > first && text[last - 1] <= u' ')
-                --last;
-            return Value::String(text.mid(first, last - first));
-        }
+            return Value::String(platform::Trim(args_[0].AsString()));
         case Fn::UpperCase:
         case Fn::LowerCase:
             if (!Text(0))
