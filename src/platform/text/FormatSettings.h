@@ -9,9 +9,10 @@ struct TFormatSettings
     QString DecimalSeparator = QStringLiteral(".");
     QString ThousandSeparator = QStringLiteral(",");
 
-    static TFormatSettings FromSystemLocale()
+    static TFormatSettings FromLocale(const QLocale &locale)
     {
-        const QLocale locale = QLocale::system();
         return {locale.decimalPoint(), locale.groupSeparator()};
     }
+
+    static TFormatSettings FromSystemLocale() { return FromLocale(QLocale::system()); }
 };

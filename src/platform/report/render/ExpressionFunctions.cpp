@@ -16,11 +16,6 @@ using Fn = ExpressionFunction;
 using Type = ExpressionValue::Type;
 using Value = ExpressionValue;
 
-TFormatSettings SettingsOf(const QLocale &locale)
-{
-    return {locale.decimalPoint(), locale.groupSeparator()};
-}
-
 QString AsciiCase(QString text, bool upper)
 {
     for (QChar &c : text) {
@@ -50,7 +45,8 @@ public:
         case Fn::FormatFloat:
             if (!Text(0) || !Number(1))
                 return error_;
-            return Value::String(FormatFloat(args_[0].AsString(), args_[1].AsFloat(), SettingsOf(locale_)));
+            return Value::String(
+                FormatFloat(args_[0].AsString(), args_[1].AsFloat(), TFormatSettings::FromLocale(locale_)));
         case Fn::FormatDateTime: return FormatDateTime();
         case Fn::Format: return Format();
         case Fn::IntToStr:
@@ -60,7 +56,7 @@ public:
         case Fn::FloatToStr:
             if (!Number(0))
                 return error_;
-            return Value::String(GeneralFloatText(args_[0].AsFloat(), SettingsOf(locale_)));
+            return Value::String(GeneralFloatText(args_[0].AsFloat(), TFormatSettings::FromLocale(locale_)));
         case Fn::StrToInt: return StrToInt();
         case Fn::StrToFloat: return StrToFloat();
         case Fn::Copy: {

@@ -150,13 +150,13 @@ QString ExpressionValue::Text(const QLocale &locale) const
     case Type::Null: return {};
     case Type::Boolean: return AsBoolean() ? QStringLiteral("True") : QStringLiteral("False");
     case Type::Integer: return QString::number(integer_);
-    case Type::Float: return GeneralFloatText(number_, {locale.decimalPoint(), locale.groupSeparator()});
+    case Type::Float: return GeneralFloatText(number_, TFormatSettings::FromLocale(locale));
     case Type::String:
     case Type::Error: return text_;
     case Type::DateTime: {
         const QDateTime moment = MomentOf(number_);
         if (!moment.isValid())
-            return GeneralFloatText(number_, {locale.decimalPoint(), locale.groupSeparator()});
+            return GeneralFloatText(number_, TFormatSettings::FromLocale(locale));
         switch (part_) {
         case DatePart::Date: return locale.toString(moment.date(), QLocale::ShortFormat);
         case DatePart::Time: return locale.toString(moment.time(), QLocale::ShortFormat);
