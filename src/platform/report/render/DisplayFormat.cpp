@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace report::render {
 
@@ -118,6 +120,11 @@ QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &va
 {
     QString qt;
     QChar lastLetter;
+    // The toolkit looks through the whole format for an AM/PM marker at each
+    // hour, which grows with the square of a long format; hours are written
+    // here instead, once it is known whether the format has the marker.
+    std::vector<std::pair<qsizetype, int>> hours;
+    bool twelveHour = false;
     qsizetype i = 0;
     while (i < format.size()) {
         const QChar c = format[i];
@@ -130,6 +137,7 @@ QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &va
         }
         if (format.mid(i, 5).compare(u"am/pm", Qt::CaseInsensitive) == 0) {
             qt += QStringLiteral("AP");
+            twelveHour = true;
             i += 5;
             continue;
         }
@@ -143,7 +151,7 @@ QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &va
         case u'y': qt += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); break;
         case u'm': qt += QString(qMin(n, lastLetter == u'h' ? 2 : 4), lastLetter == u'h' ? u'm' : u'M'); break;
         case u'n': qt += QString(qMin(n, 2), u'm'); break;
-        case u'h': qt += QString(qMin(n, 2), u'h'); break;
+        case u'h': hours.emplace_back(qt.size(), qMin(n, 2)); break;
         case u's': qt += QString(qMin(n, 2), u's'); break;
         case u'z': qt += n >= 3 ? QStringLiteral("zzz") : QStringLiteral("z"); break;
         default:
@@ -154,7 +162,19 @@ QString DisplayFormat::FormatDateTime(const QString &format, const QDateTime &va
             lastLetter = letter;
         i += run;
     }
-    return value.toString(qt);
+    if (hours.empty())
+        return value.toString(qt);
+    const int hour = value.time().hour();
+    const int shown = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+    QString withHours;
+    qsizetype copied = 0;
+    for (const auto &[at, digits] : hours) {
+        withHours += QStringView(qt).mid(copied, at - copied);
+        withHours += u'\'' + QString::number(shown).rightJustified(digits, u'0') + u'\'';
+        copied = at;
+    }
+    withHours += QStringView(qt).mid(copied);
+    return value.toString(withHours);
 }
 
 bool DisplayFormat::Hides(const QVariant &value) const

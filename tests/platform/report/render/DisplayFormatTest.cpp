@@ -42,6 +42,29 @@ TEST(DisplayFormat, OtherNumberFormats)
     EXPECT_EQ(DisplayFormat::FormatNumber("%.999999999f", 1, english).size(), 257);
 }
 
+// An AM/PM marker anywhere in the picture shows every hour on the 12-hour
+// clock, 12 for the hour after midnight and after noon.
+TEST(DisplayFormat, HoursOnTheClockThePictureAsksFor)
+{
+    const struct {
+        const char *picture;
+        int hour;
+        const char *shown;
+    } cases[] = {
+        {"h:nn hh", 0, "0:05 00"},
+        {"h:nn hh", 14, "14:05 14"},
+        {"h:nn am/pm hh", 0, "12:05 AM 12"},
+        {"hh:nn AM/PM", 9, "09:05 AM"},
+        {"hh \"h\" am/pm", 12, "12 h PM"},
+        {"hhh:nn am/pm", 23, "11:05 PM"},
+    };
+    for (const auto &time : cases) {
+        SCOPED_TRACE(time.picture);
+        const QDateTime when(QDate(2026, 3, 9), QTime(time.hour, 5, 7));
+        EXPECT_EQ(DisplayFormat::FormatDateTime(QString::fromLatin1(time.picture), when), QString::fromLatin1(time.shown));
+    }
+}
+
 TEST(DisplayFormat, AppliesByKindAndLeavesNullEmpty)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
