@@ -73,6 +73,7 @@ SelDirWindow::SelDirWindow(const TRzSelDirDialog &dialog, const QString &start, 
     , drives_(new QComboBox(this))
     , ok_(new QPushButton(dialog.CaptionOK(), this))
     , model_(new QFileSystemModel(this))
+    , roots_(DriveRoots())
 {
     setWindowTitle(dialog.Caption());
     setFont(dialog.Font());
@@ -92,7 +93,7 @@ SelDirWindow::SelDirWindow(const TRzSelDirDialog &dialog, const QString &start, 
         tree_->hideColumn(column);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
-    for (const QString &root : DriveRoots())
+    for (const QString &root : roots_)
         drives_->addItem(QDir::toNativeSeparators(root), root);
 
     auto *layout = new QGridLayout(this);
@@ -180,7 +181,7 @@ void SelDirWindow::FolderTyped()
     ok_->setEnabled(exists);
     if (!exists)
         return;
-    ShowDrive(DriveOf(folder, DriveRoots()));
+    ShowDrive(DriveOf(folder, roots_));
     const QModelIndex index = model_->index(folder);
     if (index.isValid() && index != tree_->rootIndex()) {
         const QSignalBlocker blocker(tree_->selectionModel());

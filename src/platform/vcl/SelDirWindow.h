@@ -45,4 +45,6 @@ private:
     QComboBox *drives_;
     QPushButton *ok_;
     QFileSystemModel *model_;
+    // The drives offered, read once when the window opens.
+    QStringList roots_;
 };
