@@ -2,6 +2,7 @@
 
 #include "platform/report/template/ComponentTree.h"
 #include "platform/report/template/PropertyBounds.h"
+#include "platform/report/template/PropertyLoader.h"
 #include "platform/report/template/PropertyVisitor.h"
 #include "platform/report/template/Report.h"
 #include "platform/report/template/TemplateText.h"
@@ -137,9 +138,8 @@ public:
     {
         if (!Matches(key))
             return;
-        for (std::size_t i = 0; i < count; ++i)
-            if (m_text == QLatin1StringView(names[i]))
-                Assign(value, static_cast<int>(i), true);
+        const int chosen = PropertyLoader::ReadChoice(m_text, -1, names, count);
+        Assign(value, chosen, chosen >= 0);
     }
 
 private:
