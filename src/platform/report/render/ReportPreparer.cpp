@@ -262,6 +262,12 @@ double ReportPreparer::Reserve(double height, bool mayBreak)
 
 void ReportPreparer::PrintBand(const Band &band)
 {
+    PlaceBand(band);
+    PrintChildren(band);
+}
+
+void ReportPreparer::PlaceBand(const Band &band)
+{
     // The bands that make a page's top and bottom never break it.
     const bool mayBreak = &band != title_ && &band != pageHeader_ && &band != pageFooter_ && &band != columnHeader_
                           && &band != columnFooter_;
@@ -270,7 +276,6 @@ void ReportPreparer::PrintBand(const Band &band)
     const double left = printable_.left() + (wide ? 0.0 : column_ * columnWidth_) + band.Left;
     const double width = band.Width > 0 ? band.Width : wide ? printable_.width() : columnWidth_;
     RenderBand(band, QRectF(left, top, width, band.Height));
-    PrintChildren(band);
 }
 
 void ReportPreparer::RenderBand(const Band &band, const QRectF &rect)
@@ -297,9 +302,7 @@ void ReportPreparer::PrintChildren(const Band &band)
             return;
         current = *child;
         printed.push_back(current);
-        const double top = Reserve(current->Height, true);
-        const double left = printable_.left() + (columns_ == 1 ? 0.0 : column_ * columnWidth_) + current->Left;
-        RenderBand(*current, QRectF(left, top, current->Width > 0 ? current->Width : columnWidth_, current->Height));
+        PlaceBand(*current);
     }
 }
 

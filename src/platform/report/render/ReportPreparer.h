@@ -69,7 +69,11 @@ private:
     // The top of a band of this height in the current column, after a break
     // when it may break and does not fit; moves the cursor below it.
     double Reserve(double height, bool mayBreak);
+    // Prints a band and its child bands.
     void PrintBand(const Band &band);
+    // Takes the band's room in the current column (across the page for a
+    // band that spans it) and renders the band there.
+    void PlaceBand(const Band &band);
     void RenderBand(const Band &band, const QRectF &rect);
     void PrintChildren(const Band &band);
     // Prints a data band with its header, groups and footer; returns the
