@@ -5,6 +5,7 @@
 #include "platform/report/designer/DesignObjects.h"
 #include "platform/report/designer/DesignSurface.h"
 #include "platform/report/designer/DesignerPanels.h"
+#include "platform/report/designer/FocusAfterDialogs.h"
 #include "platform/report/designer/ReportPreviewDialog.h"
 #include "platform/report/designer/TfrxDesigner.h"
 #include "platform/report/render/ReportPreparer.h"
@@ -99,6 +100,7 @@ DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings,
         resize(screen.size() * 0.9);
         move(screen.center() - rect().center());
     }
+    new FocusAfterDialogs(*this);
     m_surface->setFocus();
 }
 
