@@ -6,13 +6,14 @@
 #include "shell/ABOUT.h"
 #include "shell/Main_Unit_sp.h"
 #include "support/Ink.h"
+#include "support/TestSupport.h"
 
 #include <QPixmap>
 
 namespace {
 
 // Pictures of the two windows for a person to look at, in
-// /tmp/pricechecker-png/.
+// testsupport::PictureFolder().
 class Screenshot : public ShellFixture
 {
 protected:
@@ -33,7 +34,7 @@ protected:
         return picture.toImage();
     }
 
-    static inline const QString kFolder = QStringLiteral("/tmp/pricechecker-png/");
+    static inline const QString kFolder = testsupport::PictureFolder() + u'/';
 };
 
 TEST_F(Screenshot, MainWindow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestSupport.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -60,11 +62,11 @@ inline QImage PictureSheet(const std::vector<std::vector<QPixmap>> &rows, int sc
     return sheet;
 }
 
-// Keeps a picture for a person to look at in /tmp/pricechecker-png, out of
-// the repository; returns whether it was written.
+// Keeps a picture for a person to look at in PictureFolder(); returns
+// whether it was written.
 inline bool SaveForALook(const QImage &image, const QString &name)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/pricechecker-png");
+    const QString folder = PictureFolder();
     return QDir().mkpath(folder) && image.save(folder + u'/' + name);
 }
 

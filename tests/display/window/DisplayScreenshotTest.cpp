@@ -7,6 +7,7 @@
 #include "platform/vcl/TcxClock.h"
 #include "platform/vcl/TcxTextEdit.h"
 #include "support/Ink.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -16,7 +17,6 @@
 // usual counter screen size, for a person to look at.
 namespace {
 
-const QString PictureFolder = QStringLiteral("/tmp/pricechecker-png");
 const QSize ScreenSize(1280, 800);
 
 class DisplayScreenshotTest : public DisplayWindowFixture
@@ -31,9 +31,10 @@ protected:
 
     static QImage Save(Tdisplay_cuPFrm &window, const char *name)
     {
-        EXPECT_TRUE(QDir().mkpath(PictureFolder));
+        const QString folder = testsupport::PictureFolder();
+        EXPECT_TRUE(QDir().mkpath(folder));
         const QImage picture = window.grab().toImage();
-        EXPECT_TRUE(picture.save(PictureFolder + QLatin1Char('/') + QLatin1String(name)));
+        EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QLatin1String(name)));
         return picture;
     }
 
