@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <array>
 #include <cmath>
 
 namespace report::render {
@@ -236,6 +237,32 @@ private:
     Value error_;
 };
 
+// Every function as templates write it, with the arguments it takes.
+constexpr std::array<ExpressionFunctions::Signature, 22> kSignatures{{
+    {"IIF", Fn::Iif, 3, 3},
+    {"FormatFloat", Fn::FormatFloat, 2, 2},
+    {"FormatDateTime", Fn::FormatDateTime, 2, 2},
+    {"Format", Fn::Format, 2, 2},
+    {"IntToStr", Fn::IntToStr, 1, 1},
+    {"FloatToStr", Fn::FloatToStr, 1, 1},
+    {"StrToInt", Fn::StrToInt, 1, 1},
+    {"StrToFloat", Fn::StrToFloat, 1, 1},
+    {"Copy", Fn::Copy, 3, 3},
+    {"Pos", Fn::Pos, 2, 2},
+    {"Length", Fn::Length, 1, 1},
+    {"Trim", Fn::Trim, 1, 1},
+    {"UpperCase", Fn::UpperCase, 1, 1},
+    {"LowerCase", Fn::LowerCase, 1, 1},
+    {"Round", Fn::Round, 1, 1},
+    {"Trunc", Fn::Trunc, 1, 1},
+    {"Abs", Fn::Abs, 1, 1},
+    {"SUM", Fn::Sum, 1, 3},
+    {"COUNT", Fn::Count, 0, 2},
+    {"MIN", Fn::Min, 1, 3},
+    {"MAX", Fn::Max, 1, 3},
+    {"AVG", Fn::Avg, 1, 3},
+}};
+
 } // namespace
 
 ExpressionValue ExpressionFunctions::Call(ExpressionFunction function, const std::vector<ExpressionValue> &arguments,
@@ -244,31 +271,20 @@ ExpressionValue ExpressionFunctions::Call(ExpressionFunction function, const std
     return Invocation(function, arguments, locale).Run();
 }
 
+const ExpressionFunctions::Signature *ExpressionFunctions::Find(const QString &name)
+{
+    for (const Signature &signature : kSignatures) {
+        if (name.compare(QLatin1StringView(signature.name), Qt::CaseInsensitive) == 0)
+            return &signature;
+    }
+    return nullptr;
+}
+
 QString ExpressionFunctions::Name(ExpressionFunction function)
 {
-    switch (function) {
-    case Fn::Iif: return QStringLiteral("IIF");
-    case Fn::FormatFloat: return QStringLiteral("FormatFloat");
-    case Fn::FormatDateTime: return QStringLiteral("FormatDateTime");
-    case Fn::Format: return QStringLiteral("Format");
-    case Fn::IntToStr: return QStringLiteral("IntToStr");
-    case Fn::FloatToStr: return QStringLiteral("FloatToStr");
-    case Fn::StrToInt: return QStringLiteral("StrToInt");
-    case Fn::StrToFloat: return QStringLiteral("StrToFloat");
-    case Fn::Copy: return QStringLiteral("Copy");
-    case Fn::Pos: return QStringLiteral("Pos");
-    case Fn::Length: return QStringLiteral("Length");
-    case Fn::Trim: return QStringLiteral("Trim");
-    case Fn::UpperCase: return QStringLiteral("UpperCase");
-    case Fn::LowerCase: return QStringLiteral("LowerCase");
-    case Fn::Round: return QStringLiteral("Round");
-    case Fn::Trunc: return QStringLiteral("Trunc");
-    case Fn::Abs: return QStringLiteral("Abs");
-    case Fn::Sum: return QStringLiteral("SUM");
-    case Fn::Count: return QStringLiteral("COUNT");
-    case Fn::Min: return QStringLiteral("MIN");
-    case Fn::Max: return QStringLiteral("MAX");
-    case Fn::Avg: return QStringLiteral("AVG");
+    for (const Signature &signature : kSignatures) {
+        if (signature.function == function)
+            return QString::fromLatin1(signature.name);
     }
     return {};
 }

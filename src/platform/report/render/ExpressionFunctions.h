@@ -4,6 +4,7 @@
 #include "platform/report/render/ExpressionValue.h"
 
 #include <QLocale>
+#include <QString>
 
 #include <vector>
 
@@ -19,6 +20,19 @@ namespace report::render {
 class ExpressionFunctions
 {
 public:
+    // A function as templates call it: its name and how many arguments it
+    // takes.
+    struct Signature
+    {
+        const char *name;
+        ExpressionFunction function;
+        int minArgs;
+        int maxArgs;
+    };
+
+    // The function of this name (letter case does not count), or null.
+    static const Signature *Find(const QString &name);
+
     static ExpressionValue Call(ExpressionFunction function, const std::vector<ExpressionValue> &arguments,
                                 const QLocale &locale);
 

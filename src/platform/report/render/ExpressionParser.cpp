@@ -1,5 +1,6 @@
 #include "platform/report/render/ExpressionParser.h"
 
+#include "platform/report/render/ExpressionFunctions.h"
 #include "platform/report/render/ExpressionTokenizer.h"
 
 #include <array>
@@ -13,39 +14,6 @@ using Kind = ExpressionToken::Kind;
 using Node = ExpressionNode;
 using Op = ExpressionOperator;
 using Fn = ExpressionFunction;
-
-struct FunctionInfo
-{
-    const char *name;
-    Fn function;
-    int minArgs;
-    int maxArgs;
-};
-
-constexpr std::array<FunctionInfo, 22> kFunctions{{
-    {"IIF", Fn::Iif, 3, 3},
-    {"FormatFloat", Fn::FormatFloat, 2, 2},
-    {"FormatDateTime", Fn::FormatDateTime, 2, 2},
-    {"Format", Fn::Format, 2, 2},
-    {"IntToStr", Fn::IntToStr, 1, 1},
-    {"FloatToStr", Fn::FloatToStr, 1, 1},
-    {"StrToInt", Fn::StrToInt, 1, 1},
-    {"StrToFloat", Fn::StrToFloat, 1, 1},
-    {"Copy", Fn::Copy, 3, 3},
-    {"Pos", Fn::Pos, 2, 2},
-    {"Length", Fn::Length, 1, 1},
-    {"Trim", Fn::Trim, 1, 1},
-    {"UpperCase", Fn::UpperCase, 1, 1},
-    {"LowerCase", Fn::LowerCase, 1, 1},
-    {"Round", Fn::Round, 1, 1},
-    {"Trunc", Fn::Trunc, 1, 1},
-    {"Abs", Fn::Abs, 1, 1},
-    {"SUM", Fn::Sum, 1, 3},
-    {"COUNT", Fn::Count, 0, 2},
-    {"MIN", Fn::Min, 1, 3},
-    {"MAX", Fn::Max, 1, 3},
-    {"AVG", Fn::Avg, 1, 3},
-}};
 
 struct SystemInfo
 {
@@ -345,11 +313,7 @@ private:
         }
         if (!PeekSymbol("("))
             return NameNode(name.text);
-        const FunctionInfo *info = nullptr;
-        for (const FunctionInfo &candidate : kFunctions) {
-            if (Is(name.text, candidate.name))
-                info = &candidate;
-        }
+        const ExpressionFunctions::Signature *info = ExpressionFunctions::Find(name.text);
         if (!info)
             return Fail(name, QStringLiteral("Unknown function %1").arg(name.text));
         Advance();
@@ -379,7 +343,7 @@ private:
 
     // SUM(value, band[, flags]) and the like; COUNT(band[, flags]). The band
     // is written as a plain name.
-    int AggregateNode(const ExpressionToken &name, const FunctionInfo &info, std::vector<int> arguments)
+    int AggregateNode(const ExpressionToken &name, const ExpressionFunctions::Signature &info, std::vector<int> arguments)
     {
         Node node;
         node.kind = Node::Kind::Aggregate;
