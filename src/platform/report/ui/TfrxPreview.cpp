@@ -18,8 +18,10 @@ namespace {
 // The grey ground shows this much around and between the pages.
 constexpr int kMargin = 10;
 // A template's zoom beyond this (a damaged one's million) would ask for
-// glyphs and scroll ranges far past what a screen or an int can hold.
+// glyphs and scroll ranges far past what a screen or an int can hold; one
+// below the least would show a page too small to see, or none.
 constexpr double kMaxZoom = report::PropertyBounds::kMaxZoom;
+constexpr double kMinZoom = 0.1;
 // The scroll range in pixels; a report of thousands of pages of the largest
 // paper would pass what an int holds, and its later pages are cut off here.
 constexpr double kMaxContent = 1 << 30;
@@ -41,7 +43,7 @@ TfrxPreview::TfrxPreview(QWidget *parent) : QAbstractScrollArea(parent)
 void TfrxPreview::ShowPages(std::shared_ptr<const Pages> pages, double zoom)
 {
     pages_ = std::move(pages);
-    zoom_ = zoom > 0 ? std::min(zoom, kMaxZoom) : 1.0;
+    zoom_ = zoom > 0 ? std::clamp(zoom, kMinZoom, kMaxZoom) : 1.0;
     UpdateScrollBars();
     // A new report starts at the top of its first page, wherever the last
     // one had been scrolled to.

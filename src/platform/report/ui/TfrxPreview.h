@@ -21,7 +21,7 @@ public:
 
     explicit TfrxPreview(QWidget *parent);
 
-    // Shows pages at zoom (1 is 100 %, at most 1000 %), scrolled to the top
+    // Shows pages at zoom (1 is 100 %, from 10 % to 1000 %), scrolled to the top
     // of the first; null shows the empty ground.
     void ShowPages(std::shared_ptr<const Pages> pages, double zoom = 1.0);
     std::shared_ptr<const Pages> ShownPages() const { return pages_; }

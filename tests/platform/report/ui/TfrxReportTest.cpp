@@ -267,10 +267,13 @@ TEST_F(PriceReportTest, PreviewShowsThePageCentredOnGrey)
     EXPECT_GT(preview->verticalScrollBar()->maximum(), 0);
     EXPECT_GT(preview->horizontalScrollBar()->maximum(), 0);
 
-    // A damaged template's zoom is held to 1000 %.
+    // A damaged template's zoom is held to 1000 %, and a vanishing one to 10 %.
     frxReport1.Template().PreviewZoom = 1e9;
     ShowAndWait();
     EXPECT_EQ(preview->Zoom(), 10.0);
+    frxReport1.Template().PreviewZoom = 1e-308;
+    ShowAndWait();
+    EXPECT_EQ(preview->Zoom(), 0.1);
 }
 
 // The wheel moves a page only where it does not fit, and the next report
