@@ -23,7 +23,7 @@ DataTree::DataTree(QWidget *parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
-    setToolTip(tr("Drag a field onto a band to show it on the page."));
+    setToolTip(tr("Drag a field onto a band, or double-click it, to show it on the page."));
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) { Choose(item); });
 }
 

@@ -648,14 +648,36 @@ void DesignSurface::dropEvent(QDropEvent *event)
         return;
     }
     const QString field = match.captured(2).isEmpty() ? match.captured(3) : match.captured(2);
-    const QString memoClass = QStringLiteral("TfrxMemoView");
-    auto memo = DesignObjects::NewFieldMemo(m_model, match.captured(1), field,
-                                            QRectF(m_layout.PlaceIn(container, at), DefaultSize(memoClass)), m_settings);
-    std::vector<std::unique_ptr<Component>> objects;
-    objects.push_back(std::move(memo));
-    m_edits.Insert(*band, std::move(objects), tr("Insert field"));
+    InsertFieldMemo(*band, m_layout.PlaceIn(container, at), match.captured(1), field);
     event->acceptProposedAction();
     setFocus(Qt::OtherFocusReason);
+}
+
+void DesignSurface::PlaceField(const QString &alias, const QString &field)
+{
+    Band *band = nullptr;
+    if (Component *picked = m_selection.Primary()) {
+        band = dynamic_cast<Band *>(picked);
+        if (!band)
+            band = dynamic_cast<Band *>(picked->Parent());
+    }
+    if (ReportPage *page = m_layout.Page(); !band && page) {
+        const std::vector<Band *> bands = page->Bands();
+        const auto data = std::find_if(bands.begin(), bands.end(),
+                                       [](const Band *b) { return b->Kind == report::BandKind::MasterData; });
+        band = data != bands.end() ? *data : bands.empty() ? nullptr : bands.front();
+    }
+    if (band && m_layout.IsShown(band))
+        InsertFieldMemo(*band, QPointF(), alias, field);
+}
+
+void DesignSurface::InsertFieldMemo(Band &band, QPointF place, const QString &alias, const QString &field)
+{
+    const QString memoClass = QStringLiteral("TfrxMemoView");
+    std::vector<std::unique_ptr<Component>> objects;
+    objects.push_back(
+        DesignObjects::NewFieldMemo(m_model, alias, field, QRectF(place, DefaultSize(memoClass)), m_settings));
+    m_edits.Insert(band, std::move(objects), tr("Insert field"));
 }
 
 // --- Keys and commands ------------------------------------------------------

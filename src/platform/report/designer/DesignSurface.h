@@ -76,6 +76,13 @@ public:
     // the operator cancels. A file dialog unless set.
     void SetImageFileChooser(std::function<QString()> chooser) { m_chooseImage = std::move(chooser); }
 
+    // A memo bound to alias.field, placed at the top left corner of the
+    // band being worked in: the selected band or the selected object's band,
+    // else the page's first data band, else its first band; selected, to be
+    // moved where it belongs. The data tree's double click and Enter, where
+    // a field cannot be dragged.
+    void PlaceField(const QString &alias, const QString &field);
+
     void DeleteSelection();
     void Cut();
     void Copy();
@@ -125,6 +132,7 @@ private:
     void ModelChanged();
     void SelectionChanged();
 
+    void InsertFieldMemo(Band &band, QPointF place, const QString &alias, const QString &field);
     void UpdateScrollBars();
     void UpdateRulers();
     QPointF Origin() const;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/report/designer/BlankReport.h"
+#include "platform/report/designer/DataTree.h"
 #include "platform/report/designer/DesignObjects.h"
 #include "platform/report/designer/DesignSurface.h"
 #include "platform/report/designer/DesignerPanels.h"
@@ -72,6 +73,7 @@ DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings,
     setCentralWidget(m_surface);
     m_panels = new DesignerPanels(*this, *m_document, *m_selection);
     connect(m_surface, &report::designer::DesignSurface::ObjectActivated, m_panels, &DesignerPanels::EditText);
+    connect(m_panels->Data(), &DataTree::FieldChosen, m_surface, &report::designer::DesignSurface::PlaceField);
 
     m_toolbar = addToolBar(tr("Commands"));
     m_toolbar->setObjectName(QStringLiteral("Commands"));
