@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -106,7 +107,14 @@ DesignerWindow::DesignerWindow(TfrxReport &report, const TfrxDesigner &settings,
     m_surface->setFocus();
 }
 
-DesignerWindow::~DesignerWindow() = default;
+DesignerWindow::~DesignerWindow()
+{
+    // The page and the panels watch the document and the selection, which
+    // go before the window's children would.
+    delete m_surface;
+    qDeleteAll(findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly));
+    delete m_panels;
+}
 
 QAction *DesignerWindow::AddCommand(QMenu *menu, const QString &name, const QString &text,
                                     const QKeySequence &shortcut, std::function<void()> run)
