@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -45,9 +46,14 @@ private:
             // the test to go on with.
             m_current = designer;
             ++m_shown;
+            // Keys go to the designer as they would once a person looks at it.
+            designer->activateWindow();
+            QTest::qWaitForWindowActive(designer);
             if (m_whileOpen)
                 m_whileOpen(*designer);
-            designer->close();
+            // Closed after this tick, so that the tick after it can answer
+            // the question (a timer does not fire inside its own tick).
+            QTimer::singleShot(0, designer, [designer] { designer->close(); });
         }
     }
 
