@@ -53,10 +53,13 @@ inline std::shared_ptr<bool> AnswerFileDialog(const QString &path)
     auto came = std::make_shared<bool>(false);
     auto *timer = new QTimer;
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, came, ticks, path] {
+    auto answered = std::make_shared<QPointer<QFileDialog>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, came, ticks, answered, path] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
+        const bool same = dialog && (!*came || dialog == *answered);
+        if (same && dialog->isVisible()) {
             *came = true;
+            *answered = dialog;
             if (path.isEmpty()) {
                 dialog->reject();
             } else {
@@ -64,6 +67,7 @@ inline std::shared_ptr<bool> AnswerFileDialog(const QString &path)
                 static_cast<QDialog *>(dialog)->accept(); // what its Open or Save button does
             }
         } else if (*came || ++*ticks > 500) {
+            // Only the one dialog: a later one is another answer's.
             timer->stop();
             timer->deleteLater();
         }

@@ -239,7 +239,9 @@ TEST_F(DesignerWindowTest, NewGivesABlankA4PageAndKeepsTheReportsOwnSettings)
 
 TEST_F(DesignerWindowTest, OpenLoadsIntoTheSameReportAndSaveAsWritesItBackLosslessly)
 {
-    const QString sample = testsupport::TemplateFixturesDir() + QStringLiteral("/11_hammou_arabic_table.fr3");
+    // A copy: the dialogs never point at the shared samples.
+    const QString sample = folder.filePath(QStringLiteral("arabic.fr3"));
+    ASSERT_TRUE(QFile::copy(testsupport::TemplateFixturesDir() + QStringLiteral("/11_hammou_arabic_table.fr3"), sample));
     const report::Report *model = &host.Template();
     Open();
     const auto chosen = AnswerFileDialog(sample);
