@@ -1,4 +1,7 @@
+#include "display/template/BuiltInTemplate.h"
 #include "platform/core/MessageSink.h"
+#include "platform/report/designer/DesignerPanels.h"
+#include "platform/report/designer/PropertyInspector.h"
 #include "platform/report/designer/DesignSurface.h"
 #include "platform/report/designer/DesignerPreferences.h"
 #include "platform/report/designer/DesignerWindow.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -358,6 +362,41 @@ TEST_F(DesignerWindowTest, DesignReportOpensTheDesignerModallyOnThatReport)
     });
     other->DesignReport(true, false);
     EXPECT_EQ(opened, 1);
+}
+
+// On the price page: Memo3's font made larger in the inspector, Memo1
+// nudged on the page; undo takes both back to the exact bytes and redo
+// brings them again.
+TEST_F(DesignerWindowTest, InspectorAndPageChangesUndoAndRedoToTheExactBytes)
+{
+    host.LoadFromTemplateBytes(display::BuiltInPriceTemplate());
+    const QByteArray before = report::TemplateWriter::Write(host.Template());
+    Open();
+    report::Component *memo3 = host.Template().FindComponent(QStringLiteral("Memo3"));
+    window->Selection().Select(memo3);
+    window->Panels().Properties()->Refresh();
+    auto *size = qobject_cast<QSpinBox *>(
+        window->Panels().Properties()->Editor(QStringLiteral("Font"), QStringLiteral("Font.Height")));
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->value(), 35);
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, QStringLiteral("40"));
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(report::PropertyText(*memo3, QStringLiteral("Font.Height")), u"-40");
+
+    window->Selection().Select(host.Template().FindComponent(QStringLiteral("Memo1")));
+    window->Surface().setFocus();
+    QTest::keyClick(&window->Surface(), Qt::Key_Down);
+    const QByteArray after = report::TemplateWriter::Write(host.Template());
+    ASSERT_NE(after, before);
+
+    Press(Qt::Key_Z);
+    Press(Qt::Key_Z);
+    EXPECT_EQ(report::TemplateWriter::Write(host.Template()), before);
+    Press(Qt::Key_Y);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(report::TemplateWriter::Write(host.Template()), after);
 }
 
 } // namespace
