@@ -157,8 +157,19 @@ void DesignerWindow::BuildEditCommands()
     edit->addAction(undo);
     edit->addAction(redo);
     m_toolbar->addSeparator();
-    m_toolbar->addAction(undo);
-    m_toolbar->addAction(redo);
+    // The menu names the step ("Undo Move"); the toolbar's buttons keep a
+    // short name, so the buttons after them stay where the operator saw them.
+    for (QAction *step : {undo, redo}) {
+        auto *button = new QAction(step == undo ? tr("Undo") : tr("Redo"), this);
+        const auto follow = [button, step] {
+            button->setEnabled(step->isEnabled());
+            button->setToolTip(step->text());
+        };
+        follow();
+        connect(step, &QAction::changed, button, follow);
+        connect(button, &QAction::triggered, step, &QAction::trigger);
+        m_toolbar->addAction(button);
+    }
     edit->addSeparator();
 
     // These act on the page's selection, so their keys belong to the page:
