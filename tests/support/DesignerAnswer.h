@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 // Answers the report designer, which opens modally and so holds up a test
@@ -47,8 +49,14 @@ private:
             m_current = designer;
             ++m_shown;
             // Keys go to the designer as they would once a person looks at it.
+            // Waiting for the application's active window, not the window's
+            // own isActive(): that counts a window whose transient parent (the
+            // display) is active as active already, before the activation
+            // queued on showing has arrived, and a shortcut pressed then
+            // would go to the display.
             designer->activateWindow();
-            QTest::qWaitForWindowActive(designer);
+            EXPECT_TRUE(QTest::qWaitFor([designer] { return QApplication::activeWindow() == designer; }))
+                << "The designer never became the active window.";
             if (m_whileOpen)
                 m_whileOpen(*designer);
             // Closed after this tick, so that the tick after it can answer

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <QToolBar>
 #include <QFile>
 #include <QSaveFile>
 
@@ -108,7 +107,7 @@ TEST_F(TemplateFileTest, EditWithoutAFileKeepsTheTemplateInMemory)
 }
 
 // The operator's first design: no file yet, so the designer starts from
-// the built-in template; Memo1 nudged right by the arrow keys and saved
+// the built-in template; Memo1 nudged right by the arrow keys and saved by Ctrl+S
 // makes the file beside the program, which differs from the built-in
 // template only in Memo1 and the last-change stamp, and the next scan in the
 // same window shows the price box moved.
@@ -126,8 +125,7 @@ TEST_F(TemplateFileTest, WithoutAFileEditStartsFromTheBuiltInTemplateAndSaveCrea
         for (int step = 0; step < 4; ++step)
             QTest::keyClick(&designer.Surface(), Qt::Key_Right);
         leftWhileOpen = static_cast<report::View *>(memo)->Left;
-        auto *toolbar = designer.findChild<QToolBar *>(QStringLiteral("Commands"));
-        QTest::mouseClick(toolbar->widgetForAction(designer.Command(QStringLiteral("Save"))), Qt::LeftButton);
+        QTest::keyClick(&designer.Surface(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(designer.Document().IsModified());
     });
     window->BtnEdit->OnClick(window->BtnEdit);
